@@ -1,0 +1,285 @@
+#include "data/game_file.h"
+
+#include "data/byte_io.h"
+#include "data/cp1252.h"
+#include "data/file_access.h"
+#include "data/record_codec.h"
+#include "data/team_file.h"
+
+namespace {
+
+// Reads a count word and checks that the file still holds that many records.
+// The refusal names the part of the file ("the visitors' at-bats").
+bool readCount(ByteReader& in, std::size_t recordSize, const std::string& what, int16_t& count,
+               std::string& problem) {
+    count = in.i16();
+    if (in.failed()) {
+        problem = "ends before the count of " + what;
+        return false;
+    }
+    if (count < 0) {
+        problem = "gives a negative count of " + what + " (" + std::to_string(count) + ")";
+        return false;
+    }
+    if (!in.holds(static_cast<std::size_t>(count), recordSize)) {
+        problem = "ends inside " + what;
+        return false;
+    }
+    return true;
+}
+
+void applyTeamSection(Team& team, TeamSection& section) {
+    // A team that already has a file (as when a game is read into a document
+    // set up elsewhere) keeps it.
+    if (team.fileName.size() < 2) {
+        team.fileName = utf8FromCp1252(textOf(section.storedFileName));
+    }
+    team.header = section.header;
+    team.players = std::move(section.players);
+}
+
+// An at-bat whose lists claim more entries than the record has room for
+// cannot have been written by the program, and would make later readers
+// step outside the record.
+bool atBatCountsFit(const AtBat& atBat) {
+    return atBat.lastAction >= -1 && atBat.lastAction < kMaxActions && atBat.fielderCount >= 0 &&
+           atBat.fielderCount <= kMaxFielders && atBat.assistCount >= 0 &&
+           atBat.assistCount <= kMaxFielders;
+}
+
+bool readAtBats(ByteReader& in, int16_t count, const std::string& whose, std::vector<AtBat>& atBats,
+                std::string& problem) {
+    atBats.clear();
+    atBats.reserve(static_cast<std::size_t>(count));
+    for (int16_t i = 0; i < count; ++i) {
+        atBats.push_back(readAtBat(in));
+        if (!atBatCountsFit(atBats.back())) {
+            problem = "holds an impossible at-bat (number " + std::to_string(i + 1) + " of " +
+                      whose + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readHistory(ByteReader& in, const std::string& what, LineupHistory& history,
+                 std::string& problem) {
+    int16_t count = 0;
+    if (!readCount(in, kPlayerRecordSize, what, count, problem)) {
+        return false;
+    }
+    history.clear();
+    history.reserve(static_cast<std::size_t>(count));
+    for (int16_t i = 0; i < count; ++i) {
+        history.push_back(readPlayer(in));
+    }
+    return true;
+}
+
+// Rows 11 to 30: everything a file written during scoring carries.
+bool readScoringState(ByteReader& in, GameFileContents& contents, std::string& problem) {
+    GameDocument& doc = contents.document;
+    contents.state = readProgramState(in);
+    doc.visitorSkipCount = in.i16();
+    doc.homeSkipCount = in.i16();
+    contents.visitorIndex = in.i16();
+    contents.homeIndex = in.i16();
+    for (auto& inning : doc.innings) {
+        inning = readInningEntry(in);
+    }
+    doc.currentSlot = in.i16();
+    if (in.failed()) {
+        problem = "ends inside the scoring state";
+        return false;
+    }
+    if (contents.state.currentInning < 0 || contents.state.currentInning >= kInningCount) {
+        problem = "is scoring an inning that does not exist (" +
+                  std::to_string(contents.state.currentInning + 1) + ")";
+        return false;
+    }
+
+    const int16_t visitorCount = in.i16();
+    const int16_t homeCount = in.i16();
+    doc.home.usesDesignatedHitter = in.i16();
+    doc.visitor.usesDesignatedHitter = in.i16();
+    if (in.failed()) {
+        problem = "ends inside the scoring state";
+        return false;
+    }
+    if (visitorCount < 0 || homeCount < 0) {
+        problem = "gives a negative count of at-bats";
+        return false;
+    }
+
+    if (!in.holds(static_cast<std::size_t>(visitorCount), kAtBatRecordSize)) {
+        problem = "ends inside the visitors' at-bats";
+        return false;
+    }
+    if (!readAtBats(in, visitorCount, "the visitors", doc.visitorAtBats, problem)) {
+        return false;
+    }
+    if (visitorCount > 0) {
+        doc.home.pitcher = readPlayer(in);
+        doc.visitor.pitcher = readPlayer(in);
+        if (in.failed()) {
+            problem = "ends inside the current pitchers";
+            return false;
+        }
+    }
+    doc.winningPitcher = readPlayer(in);
+    doc.savePitcher = readPlayer(in);
+    doc.losingPitcher = readPlayer(in);
+    if (in.failed()) {
+        problem = "ends inside the pitchers of record";
+        return false;
+    }
+    if (!in.holds(static_cast<std::size_t>(homeCount), kAtBatRecordSize)) {
+        problem = "ends inside the home team's at-bats";
+        return false;
+    }
+    if (!readAtBats(in, homeCount, "the home team", doc.homeAtBats, problem)) {
+        return false;
+    }
+    return readHistory(in, "the home team's lineup history", doc.homeHistory, problem) &&
+           readHistory(in, "the visiting team's lineup history", doc.visitorHistory, problem);
+}
+
+} // namespace
+
+std::vector<uint8_t> encodeGameFile(const GameDocument& doc, const ProgramValues& values) {
+    ByteWriter out;
+    writeGameInfo(out, doc.info);
+    writeTeamSection(out, doc.home);
+    writeTeamSection(out, doc.visitor);
+    out.i16(values.gameActive);
+    if (values.gameActive == 0) {
+        return out.data();
+    }
+
+    writeProgramState(out, values.state);
+    out.i16(doc.visitorSkipCount);
+    out.i16(doc.homeSkipCount);
+    out.i16(values.visitorIndex);
+    out.i16(values.homeIndex);
+    for (const auto& inning : doc.innings) {
+        writeInningEntry(out, inning);
+    }
+    out.i16(doc.currentSlot);
+    out.i16(doc.visitorAtBatCount());
+    out.i16(doc.homeAtBatCount());
+    out.i16(doc.home.usesDesignatedHitter);
+    out.i16(doc.visitor.usesDesignatedHitter);
+    if (!doc.visitorAtBats.empty()) {
+        for (const auto& atBat : doc.visitorAtBats) {
+            writeAtBat(out, atBat);
+        }
+        writePlayer(out, doc.home.pitcher);
+        writePlayer(out, doc.visitor.pitcher);
+    }
+    writePlayer(out, doc.winningPitcher);
+    writePlayer(out, doc.savePitcher);
+    writePlayer(out, doc.losingPitcher);
+    for (const auto& atBat : doc.homeAtBats) {
+        writeAtBat(out, atBat);
+    }
+    out.i16(static_cast<int16_t>(doc.homeHistory.size()));
+    for (const auto& player : doc.homeHistory) {
+        writePlayer(out, player);
+    }
+    out.i16(static_cast<int16_t>(doc.visitorHistory.size()));
+    for (const auto& player : doc.visitorHistory) {
+        writePlayer(out, player);
+    }
+    return out.data();
+}
+
+FileResult decodeGameFile(std::span<const uint8_t> bytes, const std::string& path,
+                          const GameDocument& base, GameFileContents& contents) {
+    ByteReader in(bytes);
+    GameFileContents read;
+    read.document = base;
+    GameDocument& doc = read.document;
+    std::string problem;
+    const auto refuse = [&path, &problem] {
+        return FileResult::failure(FileResult::Status::Refused,
+                                   "The game file " + path + " " + problem + ".");
+    };
+
+    doc.info = readGameInfo(in);
+    if (in.failed()) {
+        problem = "ends inside the game header";
+        return refuse();
+    }
+    TeamSection home;
+    TeamSection visitor;
+    if (!readTeamSection(in, "the home team's", home, problem) ||
+        !readTeamSection(in, "the visiting team's", visitor, problem)) {
+        return refuse();
+    }
+    applyTeamSection(doc.home, home);
+    applyTeamSection(doc.visitor, visitor);
+
+    read.stateFlag = in.i16();
+    if (in.failed()) {
+        problem = "ends before the scoring-state flag";
+        return refuse();
+    }
+    if (read.stateFlag != 0) {
+        if (!readScoringState(in, read, problem)) {
+            return refuse();
+        }
+        doc.isNew = 0;
+    }
+    contents = std::move(read);
+    return FileResult::success();
+}
+
+FileResult readGameFile(GameDocument& document, const std::string& path, bool adoptState,
+                        ProgramValues& values) {
+    std::vector<uint8_t> bytes;
+    auto result = readWholeFile(path, kMaxGameFileSize, "game file", bytes);
+    if (result.status() == FileResult::Status::Missing ||
+        result.status() == FileResult::Status::CannotOpen) {
+        document.fileName = path;
+    }
+    if (!result) {
+        return result;
+    }
+    GameFileContents contents;
+    result = decodeGameFile(bytes, path, document, contents);
+    if (!result) {
+        return result;
+    }
+    document = std::move(contents.document);
+    document.fileName = path;
+    if (adoptState && contents.stateFlag != 0) {
+        values.state.currentInning = contents.state.currentInning;
+        values.state.topHalf = contents.state.topHalf;
+        values.state.outs = contents.state.outs;
+        values.visitorIndex = contents.visitorIndex;
+        values.homeIndex = contents.homeIndex;
+    }
+    return FileResult::success();
+}
+
+FileResult writeGameFile(GameDocument& document, const std::string& path,
+                         const ProgramValues& values) {
+    document.fileName = path;
+    return saveFileSafely(path, encodeGameFile(document, values));
+}
+
+FileResult readGameHeader(const std::string& path, GameInfo& info) {
+    std::vector<uint8_t> bytes;
+    auto result = readFileStart(path, kGameInfoSize, bytes);
+    if (!result) {
+        return result;
+    }
+    ByteReader in(bytes);
+    GameInfo read = readGameInfo(in);
+    if (in.failed()) {
+        return FileResult::failure(FileResult::Status::Refused,
+                                   "The game file " + path + " ends inside the game header.");
+    }
+    info = read;
+    return FileResult::success();
+}

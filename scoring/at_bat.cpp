@@ -1,0 +1,57 @@
+#include "scoring/at_bat.h"
+
+#include <algorithm>
+
+void NewAtBat(AtBat& atBat) {
+    atBat = AtBat{};
+}
+
+bool actionListFull(const AtBat& atBat) {
+    return atBat.lastAction >= kMaxActions - 1;
+}
+
+bool AppendAction(AtBat& atBat, ScoringAction action) {
+    if (actionListFull(atBat) || atBat.lastAction < -1) {
+        return false;
+    }
+    ++atBat.lastAction;
+    atBat.actions[atBat.lastAction] = action;
+    return true;
+}
+
+void ScoreRunner(AtBat& atBat) {
+    if (atBat.base != kHomePlate) {
+        return;
+    }
+    atBat.scored = 1;
+
+    // A batter who reached only through a misplay or interference never
+    // scores an earned run.
+    switch (atBat.reachCode) {
+    case ReachCode::Interference:
+    case ReachCode::Error:
+    case ReachCode::AssistWithError:
+    case ReachCode::SacrificeWithError:
+    case ReachCode::DroppedThirdStrikePassedBall:
+        atBat.earned = 0;
+        return;
+    default:
+        break;
+    }
+    atBat.earned = 1;
+
+    // An error charged on any advance after first makes the run unearned.
+    const bool advancedOnError =
+        std::any_of(atBat.errorFielders.begin() + 1, atBat.errorFielders.end(),
+                    [](const FielderEntry& fielder) { return !fielder.isEmpty(); });
+    // So do a passed ball and a misplay already charged on the play. A wild
+    // pitch and a balk are the pitcher's own doing and leave the run earned.
+    const bool advancedOnMisplay =
+        std::any_of(atBat.advanceCodes.begin(), atBat.advanceCodes.end(), [](AdvanceCode code) {
+            return code == AdvanceCode::PassedBall || code == AdvanceCode::PreviousError ||
+                   code == AdvanceCode::PreviousPassedBall || code == AdvanceCode::PreviousBalk;
+        });
+    if (advancedOnError || advancedOnMisplay) {
+        atBat.earned = 0;
+    }
+}

@@ -1,0 +1,28 @@
+#include "scoring/half_inning.h"
+
+Side battingSide(const ProgramValues& values) {
+    return values.state.topHalf == 1 ? Side::Visitor : Side::Home;
+}
+
+RunnersOnBaseList RunnersOnBase(const GameDocument& document, const ProgramValues& values) {
+    RunnersOnBaseList runners;
+    const auto& atBats = document.atBats(battingSide(values));
+    for (std::size_t i = 0; i < atBats.size() && runners.count < 3; ++i) {
+        const AtBat& atBat = atBats[i];
+        if (atBat.inning == values.state.currentInning && atBat.onBase == 1 && atBat.isOut == 0 &&
+            atBat.base < kHomePlate) {
+            runners.index[static_cast<std::size_t>(runners.count++)] = static_cast<int16_t>(i);
+        }
+    }
+    return runners;
+}
+
+int16_t OutsInHalfInning(const GameDocument& document, const ProgramValues& values) {
+    int16_t outs = 0;
+    for (const AtBat& atBat : document.atBats(battingSide(values))) {
+        if (atBat.inning == values.state.currentInning && atBat.isOut == 1) {
+            ++outs;
+        }
+    }
+    return outs;
+}

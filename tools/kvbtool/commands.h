@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Each subcommand takes its own arguments (without the subcommand's name),
+// prints its result on standard output and returns the exit status: 0 on
+// success, 1 after a one-line message on standard error.
+int runDump(const std::vector<std::string>& args);
+int runImport(const std::vector<std::string>& args);
+
+// "kvbtool: <message>" on standard error; returns 1.
+int fail(const std::string& message);

@@ -1,0 +1,33 @@
+#include "commands.h"
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+constexpr const char* kUsage = "usage: kvbtool dump [--team|--game] FILE\n"
+                               "       kvbtool import TEXTFILE OUT\n";
+
+} // namespace
+
+int fail(const std::string& message) {
+    std::cerr << "kvbtool: " << message << '\n';
+    return 1;
+}
+
+int main(int argc, char** argv) {
+    const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
+        {"dump", runDump},
+        {"import", runImport},
+    };
+    if (argc < 2) {
+        std::cerr << kUsage;
+        return 1;
+    }
+    const auto command = commands.find(argv[1]);
+    if (command == commands.end()) {
+        std::cerr << "kvbtool: unknown command '" << argv[1] << "'\n" << kUsage;
+        return 1;
+    }
+    return command->second(std::vector<std::string>(argv + 2, argv + argc));
+}
