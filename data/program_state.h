@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game_settings.h"
 #include "data/fixed_text.h"
 
 #include <array>
@@ -37,4 +38,7 @@ struct ProgramValues {
     int16_t gameActive = 0;
     // Set by Delete Last At Bat: the next at-bat append is skipped once.
     bool skipNextAppend = false;
+    // The user's options; `settings.soundOn` is what game files store as
+    // `state.soundOn`.
+    GameSettings settings;
 };
