@@ -156,7 +156,9 @@ std::vector<uint8_t> encodeGameFile(const GameDocument& doc, const ProgramValues
         return out.data();
     }
 
-    writeProgramState(out, values.state);
+    ProgramState state = values.state;
+    state.soundOn = values.settings.soundOn;
+    writeProgramState(out, state);
     out.i16(doc.visitorSkipCount);
     out.i16(doc.homeSkipCount);
     out.i16(values.visitorIndex);

@@ -38,7 +38,7 @@ struct ProgramValues {
     int16_t gameActive = 0;
     // Set by Delete Last At Bat: the next at-bat append is skipped once.
     bool skipNextAppend = false;
-    // The user's options; `settings.soundOn` is what game files store as
-    // `state.soundOn`.
+    // The user's options. Game files store `settings.soundOn` in the
+    // record's sound field; `state.soundOn` itself is not used.
     GameSettings settings;
 };
