@@ -2,6 +2,7 @@
 
 #include "data/cp1252.h"
 #include "data/file_access.h"
+#include "data/number_scan.h"
 
 #include <optional>
 #include <vector>
@@ -93,50 +94,6 @@ private:
     int m_lineNumber = 1;
 };
 
-// One "%d" of a C scan: blanks, an optional sign, digits. Empty when there is
-// no number; a number too large for any field reads as that large.
-std::optional<long> scanNumber(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
-        ++pos;
-    }
-    std::size_t at = pos;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    if (at >= text.size() || text[at] < '0' || text[at] > '9') {
-        return std::nullopt;
-    }
-    long value = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        value = std::min(value * 10 + (text[at] - '0'), 1'000'000L);
-        ++at;
-    }
-    pos = at;
-    return negative ? -value : value;
-}
-
-// "position,battingOrder,uniformNumber"; values missing at the end stay 0.
-std::array<long, 3> scanPlayerNumbers(std::string_view text) {
-    std::array<long, 3> values{};
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            if (pos >= text.size() || text[pos] != ',') {
-                break;
-            }
-            ++pos;
-        }
-        const auto value = scanNumber(text, pos);
-        if (!value) {
-            break;
-        }
-        values[i] = *value;
-    }
-    return values;
-}
-
 TeamImport abandon(int lineNumber, std::string reason) {
     TeamImport result;
     result.lineNumber = lineNumber;
@@ -171,8 +128,10 @@ TeamImport importTeamText(std::string_view text) {
             return abandon(number,
                            "no comma ends the player's name within its first 25 characters");
         }
-        const auto [position, battingOrder, uniformNumber] =
-            scanPlayerNumbers(std::string_view(line).substr(comma + 1));
+        // Values missing at the end of the line stay 0.
+        long numbers[3] = {0, 0, 0};
+        scanNumbers(std::string_view(line).substr(comma + 1), ',', numbers);
+        const auto [position, battingOrder, uniformNumber] = numbers;
         if (position < 0 || position >= kPositionCodeCount) {
             return abandon(number,
                            "the position " + std::to_string(position) + " is not one of 0 to 13");
