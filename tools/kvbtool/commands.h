@@ -8,6 +8,7 @@
 // success, 1 after a one-line message on standard error.
 int runDump(const std::vector<std::string>& args);
 int runImport(const std::vector<std::string>& args);
+int runNewGame(const std::vector<std::string>& args);
 
 // "kvbtool: <message>" on standard error; returns 1.
 int fail(const std::string& message);

@@ -5,8 +5,10 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: kvbtool dump [--team|--game] FILE\n"
-                               "       kvbtool import TEXTFILE OUT\n";
+constexpr const char* kUsage =
+    "usage: kvbtool dump [--team|--game] FILE\n"
+    "       kvbtool import TEXTFILE OUT\n"
+    "       kvbtool newgame --visitor V.tem --home H.tem [options] OUT.gam\n";
 
 } // namespace
 
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
         {"dump", runDump},
         {"import", runImport},
+        {"newgame", runNewGame},
     };
     if (argc < 2) {
         std::cerr << kUsage;
