@@ -5,14 +5,14 @@
 // The clips of kvb.wav, cut out by sample position. Every clip plays to its
 // end before the program goes on.
 enum class SoundClip {
-    Ball,       // balls one to three
-    Click,      // button presses; switching sound on
-    StartGame,  // Start Game in the game setup dialog
-    Refusal,    // an entry the panel refuses
-    Bat,        // ball put in play, foul
+    Ball,      // balls one to three
+    Click,     // button presses; switching sound on
+    StartGame, // Start Game in the game setup dialog
+    Refusal,   // an entry the panel refuses
+    Bat,       // ball put in play, foul
     Strikeout,
-    HomeRun,    // after the bat clip on a home run; the tune's last phrase follows
-    Strike,     // strikes one and two
+    HomeRun, // after the bat clip on a home run; the tune's last phrase follows
+    Strike,  // strikes one and two
     Walk,
     TuneFirst,  // start-up tune, played twice
     TuneSecond, // played twice

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/game_settings.h"
+#include "app/menu_marks.h"
+#include "app/sound.h"
+
+// The four Options commands. Each sets its option and moves the check mark
+// to its item.
+
+// Switching sound on plays the click; when that fails, sound stays off and
+// the marks stay as they were.
+void soundOnCommand(GameSettings& settings, Sound& sound, MenuMarks& menu);
+void soundOffCommand(GameSettings& settings, MenuMarks& menu);
+void hitToOnCommand(GameSettings& settings, MenuMarks& menu);
+void hitToOffCommand(GameSettings& settings, MenuMarks& menu);

@@ -1,0 +1,81 @@
+#include "app/qt/dialog_services.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+int messageBox(QWidget* owner, const QString& text, const QString& caption, int type) {
+    QMessageBox box(owner);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (type & 0xF0) {
+    case kIconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case kIconExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case kIconInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    switch (type & 0x0F) {
+    case kBoxYesNo: {
+        box.addButton(QMessageBox::Yes);
+        QAbstractButton* no = box.addButton(QMessageBox::No);
+        box.setEscapeButton(no);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    }
+    case kBoxOkCancel:
+        box.addButton(QMessageBox::Ok);
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        break;
+    default:
+        box.setEscapeButton(box.addButton(QMessageBox::Ok));
+        break;
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return kResultYes;
+    case QMessageBox::No:
+        return kResultNo;
+    case QMessageBox::Cancel:
+        return kResultCancel;
+    default:
+        return kResultOk;
+    }
+}
+
+ModalDialog::ModalDialog(QWidget* owner) : QDialog(owner) {}
+
+void ModalDialog::accept() {
+    done(kResultOk);
+}
+
+void ModalDialog::reject() {
+    done(kResultCancel);
+}
+
+std::optional<QString> chooseFile(QWidget* owner, const QString& caption, const QString& filter,
+                                  FileDialogPurpose purpose) {
+    QFileDialog dialog(owner, caption);
+    dialog.setNameFilter(filter);
+    if (purpose == FileDialogPurpose::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The caller asks about replacing a file in its own words.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,63 @@
+#include "app/qt/program.h"
+
+#include "app/qt/splash_window.h"
+#include "app/settings_file.h"
+#include "app/startup_values.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFont>
+#include <QTimer>
+
+namespace {
+
+QString pathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// Keeps the screen painted while waiting.
+void waitFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+void installFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+Program::Program(Options options)
+    : m_options(std::move(options)), m_device(m_options.soundDevice),
+      m_sound(m_values.settings, m_device) {}
+
+Program::~Program() {
+    m_sound.closeSound();
+}
+
+void Program::start() {
+    initialiseProgramValues(m_values, m_options.startDirectory);
+    m_window = std::make_unique<MainWindow>(
+        MainWindow::Setup{m_values, m_sound, m_options.startDirectory / kSettingsFileName,
+                          pathText(m_options.programDirectory / "kvb.hlp")});
+
+    SplashWindow splash;
+    splash.show();
+    QCoreApplication::processEvents();
+
+    // The device is opened before the settings are read, so a scorer who
+    // switches sound on later does not need to restart.
+    m_sound.openSound(m_options.programDirectory / "kvb.wav");
+    readSettingsFile(m_options.startDirectory / kSettingsFileName, m_values.settings);
+    for (const SoundClip phrase : kStartupTune) {
+        m_sound.playClip(phrase);
+        QCoreApplication::processEvents();
+    }
+    waitFor(m_options.splashMilliseconds);
+    splash.close();
+    m_values.gameActive = 0;
+    m_window->show();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/clip_player.h"
+#include "app/qt/alsa_sound_device.h"
+#include "app/qt/main_window.h"
+#include "data/program_state.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QString>
+
+// The desktop program: the program-wide values, the sound, and the main
+// window, brought up in the order the scorer sees them: the splash while the
+// start-up tune plays and a while after, then the main window.
+class Program {
+public:
+    struct Options {
+        // kvbopt.ini is read from and written to here.
+        std::filesystem::path startDirectory = std::filesystem::current_path();
+        // kvb.wav and kvb.hlp are delivered beside the program.
+        std::filesystem::path programDirectory;
+        std::string soundDevice = "default";
+        // How long the splash stays after the tune.
+        int splashMilliseconds = 3000;
+    };
+
+    explicit Program(Options options);
+    ~Program();
+
+    // Runs the start-up and shows the main window.
+    void start();
+
+    MainWindow& window() { return *m_window; }
+    ProgramValues& values() { return m_values; }
+    ClipPlayer& sound() { return m_sound; }
+
+private:
+    Options m_options;
+    ProgramValues m_values;
+    AlsaSoundDevice m_device;
+    ClipPlayer m_sound;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// Font faces the program asks for by their old names.
+void installFontSubstitutions();

@@ -1,0 +1,49 @@
+#include "app/settings_file.h"
+
+#include "data/file_access.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+// Parses "<label>%d" at the start of `line`; leaves `value` alone when the
+// label or the number is missing.
+void parseOption(const std::string& line, std::string_view label, int16_t& value) {
+    if (line.compare(0, label.size(), label) != 0) {
+        return;
+    }
+    int number = 0;
+    if (std::sscanf(line.c_str() + label.size(), "%d", &number) == 1) {
+        value = number != 0 ? 1 : 0;
+    }
+}
+
+} // namespace
+
+std::string settingsFileText(const GameSettings& settings) {
+    return "Sound is: " + std::to_string(settings.soundOn) +
+           "\nHit to:   " + std::to_string(settings.hitToOn) + "\n";
+}
+
+void readSettingsFile(const std::filesystem::path& path, GameSettings& settings) {
+    std::ifstream in(path);
+    if (!in) {
+        return;
+    }
+    // Lines were read into an 80-byte buffer; longer ones carry no option.
+    std::string line;
+    if (std::getline(in, line)) {
+        parseOption(line.substr(0, 79), "Sound is: ", settings.soundOn);
+    }
+    if (std::getline(in, line)) {
+        parseOption(line.substr(0, 79), "Hit to:   ", settings.hitToOn);
+    }
+}
+
+bool writeSettingsFile(const std::filesystem::path& path, const GameSettings& settings) {
+    const std::string text = settingsFileText(settings);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    return saveFileSafely(path.string(), std::span<const uint8_t>(bytes, text.size())).ok();
+}

@@ -1,0 +1,132 @@
+#include "printing/qt/print_service.h"
+
+#include "app/qt/dialog_services.h"
+#include "printing/qt/printing_box.h"
+#include "printing/qt/printout.h"
+#include "printing/qt/select_printer_dialog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+// Printouts are laid out in the dots of a 300 dpi page.
+constexpr int kPrinterResolution = 300;
+
+} // namespace
+
+std::unique_ptr<QPrinter> makePrinter(const QString& name) {
+    std::unique_ptr<QPrinter> printer;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (name.isEmpty() || info.isNull()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    printer->setResolution(kPrinterResolution);
+    return printer;
+}
+
+PrintService::PrintService(PdfFileChooser chooser)
+    : m_chooser(std::move(chooser)), m_printer(makePrinter(QPrinterInfo::defaultPrinterName())) {}
+
+PrintService::~PrintService() = default;
+
+bool PrintService::printsToPdf() const {
+    return m_printer->outputFormat() == QPrinter::PdfFormat;
+}
+
+QString PrintService::printerName() const {
+    return printsToPdf() ? QStringLiteral("PDF") : m_printer->printerName();
+}
+
+QString PrintService::portName() const {
+    if (printsToPdf()) {
+        return m_printer->outputFileName().isEmpty() ? QStringLiteral("a PDF file")
+                                                     : m_printer->outputFileName();
+    }
+    const QString location = QPrinterInfo::printerInfo(m_printer->printerName()).location();
+    return location.isEmpty() ? QStringLiteral("the print server") : location;
+}
+
+void PrintService::setPrinter(std::unique_ptr<QPrinter> printer) {
+    if (printer) {
+        m_printer = std::move(printer);
+    }
+}
+
+QString PrintService::askForPdfFile(QWidget* parent, const QString& title) {
+    Q_UNUSED(title);
+    const std::optional<QString> path =
+        chooseFile(parent, QStringLiteral("Print to PDF File"), QStringLiteral("*.pdf"),
+                   FileDialogPurpose::Save);
+    if (!path) {
+        return {};
+    }
+    return path->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+               ? *path
+               : *path + QStringLiteral(".pdf");
+}
+
+bool PrintService::print(QWidget* parent, Printout& printout) {
+    if (printsToPdf()) {
+        const QString path = m_chooser(parent, printout.title());
+        if (path.isEmpty()) {
+            return false;
+        }
+        m_printer->setOutputFileName(path);
+    }
+    m_printer->setDocName(printout.title());
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        messageBox(parent, QStringLiteral("Cannot print on the %1 printer.").arg(printerName()),
+                   QStringLiteral("Printer Error"), kBoxOk | kIconExclamation);
+        return false;
+    }
+    // The box keeps the scorer out of the window that started the job, but
+    // its own Cancel button stays live.
+    PrintingBox box(parent, printout.title(), printerName(), portName());
+    box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    box.show();
+    QCoreApplication::processEvents();
+
+    const QSize pageSize = m_printer->pageRect(QPrinter::DevicePixel).toRect().size();
+    bool deviceError = false;
+    for (int page = 1;; ++page) {
+        printout.printPage(painter, page, pageSize, QRect(QPoint(0, 0), pageSize));
+        QCoreApplication::processEvents();
+        if (box.cancelled() || !printout.hasNextPage()) {
+            break;
+        }
+        if (!m_printer->newPage()) {
+            deviceError = true;
+            break;
+        }
+    }
+    if (box.cancelled()) {
+        m_printer->abort();
+    }
+    painter.end();
+    box.hide();
+    if (box.cancelled() && printsToPdf()) {
+        // A cancelled job leaves no half-printed file behind.
+        QFile::remove(m_printer->outputFileName());
+    }
+    if (deviceError) {
+        messageBox(parent,
+                   QStringLiteral("The %1 printer stopped with an error.").arg(printerName()),
+                   QStringLiteral("Printer Error"), kBoxOk | kIconExclamation);
+    }
+    return !deviceError && !box.cancelled();
+}
+
+void PrintService::setup(QWidget* parent) {
+    SelectPrinterDialog dialog(parent, *this);
+    if (dialog.exec() == kResultOk) {
+        setPrinter(dialog.takeChosenPrinter());
+    }
+}
