@@ -2,6 +2,7 @@
 
 #include "data/team_file.h"
 #include "teams/lineup_check.h"
+#include "teams/starting_pitcher.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void takeEditedTeam(GameDocument& game, Side side, const Team& edited) {
 
 bool checkLineupsForStart(GameDocument& game, ScorerPrompts& prompts) {
     if (game.isNew != 1) {
-        return true;
+        return restoreStartingPitchers(game, prompts);
     }
     return CheckLineup(game.visitor, prompts) && CheckLineup(game.home, prompts);
 }

@@ -19,8 +19,9 @@ FileResult loadTeamIntoGame(GameDocument& game, Side side, const std::string& pa
 // game team's pitcher, designated-hitter flag and fileName stay.
 void takeEditedTeam(GameDocument& game, Side side, const Team& edited);
 
-// The lineup checks before the first pitch of a new game: the visitors,
-// then the home team; the first failure stops.
+// The checks of Start Game. A new game has both lineups checked, the
+// visitors' first; the first failure stops. A game read from a file gets back
+// any starting pitcher its file could not carry (restoreStartingPitchers).
 bool checkLineupsForStart(GameDocument& game, ScorerPrompts& prompts);
 
 // Stores the dialog's header texts and rebuilds the starting lineups.

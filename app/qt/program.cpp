@@ -3,6 +3,7 @@
 #include "app/qt/splash_window.h"
 #include "app/settings_file.h"
 #include "app/startup_values.h"
+#include "teams/qt/team_commands.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,6 +44,7 @@ void Program::start() {
     m_window = std::make_unique<MainWindow>(
         MainWindow::Setup{m_values, m_sound, m_options.startDirectory / kSettingsFileName,
                           pathText(m_options.programDirectory / "kvb.hlp")});
+    connectTeamAndGameCommands(*m_window, m_sound);
 
     SplashWindow splash;
     splash.show();

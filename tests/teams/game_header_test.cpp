@@ -118,9 +118,12 @@ TEST(GameSetupTest, StartChecksOnlyANewGame) {
     ASSERT_TRUE(checkLineupsForStart(game, prompts));
     EXPECT_EQ(game.visitor.pitcher, game.visitor.players[0]);
 
-    GameDocument saved;
-    saved.isNew = 0;
-    EXPECT_TRUE(checkLineupsForStart(saved, prompts)); // no lineup at all, yet no question
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // Read from a file, the game keeps its pitchers and asks nothing.
+    game.isNew = 0;
+    game.home.players[0].battingOrder = 2; // a lineup the check would refuse
+    EXPECT_TRUE(checkLineupsForStart(game, prompts));
     EXPECT_TRUE(prompts.shown.empty());
 }
 

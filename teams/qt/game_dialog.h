@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/qt/dialog_services.h"
+#include "data/game_document.h"
+#include "data/program_state.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class Sound;
+
+// "Edit Game Information": the game header, the two teams and the way into
+// play. It works on the game handed in: OK (1) and Start Game (1001) store
+// the header and rebuild the starting lineups; the caller writes the file
+// and, on Start Game, scores the game. Cancel (2) keeps only team changes.
+class TGameDialog : public ModalDialog {
+public:
+    static constexpr int kStartGame = 1001;
+
+    TGameDialog(QWidget* parent, GameDocument& game, ProgramValues& values, Sound& sound);
+
+    void accept() override;
+
+private:
+    void showGameInfo();
+    void showTeamSummaries();
+    void storeGameInfo();
+    void spinSeason(bool up);
+    void selectTeam(Side side);
+    void editTeam(Side side);
+    void startGame();
+    bool& chosen(Side side) { return side == Side::Home ? m_homeChosen : m_visitingChosen; }
+
+    GameDocument& m_game;
+    ProgramValues& m_values;
+    Sound& m_sound;
+    GameInfo m_header; // what the edits show until it is stored
+    bool m_homeChosen;
+    bool m_visitingChosen;
+    QLineEdit* m_date;
+    QLineEdit* m_time;
+    QLineEdit* m_season;
+    QLineEdit* m_field;
+    std::array<QLineEdit*, 4> m_umpires{};
+    QLabel* m_homeSummary;
+    QLabel* m_visitorSummary;
+};

@@ -1,0 +1,173 @@
+#include "teams/qt/team_commands.h"
+
+#include "app/qt/dialog_services.h"
+#include "app/qt/main_window.h"
+#include "data/file_names.h"
+#include "data/game_file.h"
+#include "data/team_file.h"
+#include "data/team_import.h"
+#include "teams/qt/game_dialog.h"
+#include "teams/qt/team_dialog.h"
+
+namespace {
+
+void showFileFailure(QWidget* owner, const FileResult& result) {
+    messageBox(owner, QString::fromStdString(result.reason()),
+               result.status() == FileResult::Status::WriteFailed
+                   ? QStringLiteral("Not Saved")
+                   : QStringLiteral("Cannot Read File"),
+               kBoxOk | kIconExclamation);
+}
+
+std::optional<std::string> chooseTeamSavePath(QWidget* owner) {
+    const auto path = chooseFile(owner, QStringLiteral("Save Team As..."), QStringLiteral("*.tem"),
+                                 FileDialogPurpose::Save);
+    if (!path) {
+        return std::nullopt;
+    }
+    return withDefaultExtension(path->toStdString(), ".tem");
+}
+
+void saveNewTeam(QWidget* owner, Team& team) {
+    const auto path = chooseTeamSavePath(owner);
+    if (!path) {
+        return;
+    }
+    team.fileName = *path;
+    if (const auto written = writeTeamFile(team, team.fileName); !written) {
+        showFileFailure(owner, written);
+    }
+}
+
+void newTeam(MainWindow& window, Sound& sound) {
+    Team team;
+    TTeamDialog dialog(&window, team, true, sound);
+    if (dialog.exec() == kResultOk) {
+        saveNewTeam(&window, team);
+    }
+}
+
+void editTeam(MainWindow& window, Sound& sound) {
+    const auto path = chooseFile(&window, QStringLiteral("Open Team File"), QStringLiteral("*.tem"),
+                                 FileDialogPurpose::Open);
+    if (!path) {
+        return;
+    }
+    Team team;
+    // Only a file that is not there yet starts an empty team; one that cannot
+    // be read must not be overwritten by it.
+    const auto read = readTeamFile(team, path->toStdString());
+    if (!read && read.status() != FileResult::Status::Missing) {
+        showFileFailure(&window, read);
+        return;
+    }
+    TTeamDialog dialog(&window, team, true, sound);
+    if (dialog.exec() != kResultOk) {
+        return;
+    }
+    if (const auto written = writeTeamFile(team, team.fileName); !written) {
+        showFileFailure(&window, written);
+    }
+}
+
+void importTeam(MainWindow& window) {
+    const auto path = chooseFile(&window, QStringLiteral("Import Team ..."),
+                                 QStringLiteral("*.txt"), FileDialogPurpose::Open);
+    if (!path) {
+        return;
+    }
+    TeamImport imported = importTeamFile(path->toStdString());
+    if (!imported.ok) {
+        const QString where = imported.lineNumber > 0
+                                  ? QStringLiteral("Line %1: ").arg(imported.lineNumber)
+                                  : QString();
+        messageBox(&window, where + QString::fromStdString(imported.reason),
+                   QStringLiteral("Team Not Imported"), kBoxOk | kIconExclamation);
+        return;
+    }
+    saveNewTeam(&window, imported.team);
+}
+
+// Written with the scoring state, as a game is whenever it is saved.
+bool writeGame(QWidget* owner, GameDocument& game, const std::string& path, ProgramValues& values) {
+    values.gameActive = 1;
+    const auto written = writeGameFile(game, path, values);
+    values.gameActive = 0;
+    if (!written) {
+        showFileFailure(owner, written);
+    }
+    return written.ok();
+}
+
+void scoreGame(MainWindow& window, GameDocument& game, const StartScoring& startScoring) {
+    if (!startScoring) {
+        return;
+    }
+    ProgramValues& values = window.values();
+    values.gameActive = 1;
+    startScoring(game);
+    values.gameActive = 0;
+    values.state.topHalf = 1;
+    window.update();
+}
+
+void newGame(MainWindow& window, Sound& sound, const StartScoring& startScoring) {
+    GameDocument game;
+    TGameDialog dialog(&window, game, window.values(), sound);
+    const int result = dialog.exec();
+    if (result != kResultOk && result != TGameDialog::kStartGame) {
+        return;
+    }
+    const auto path = chooseFile(&window, QStringLiteral("Save Game As..."),
+                                 QStringLiteral("*.gam"), FileDialogPurpose::Save);
+    if (!path) {
+        return;
+    }
+    if (!writeGame(&window, game, withDefaultExtension(path->toStdString(), ".gam"),
+                   window.values())) {
+        return;
+    }
+    if (result == TGameDialog::kStartGame) {
+        scoreGame(window, game, startScoring);
+    }
+}
+
+void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring) {
+    const auto path = chooseFile(&window, QStringLiteral("Open Game File"), QStringLiteral("*.gam"),
+                                 FileDialogPurpose::Open);
+    if (!path) {
+        return;
+    }
+    GameDocument game;
+    ProgramValues& values = window.values();
+    const auto read = readGameFile(game, path->toStdString(), true, values);
+    if (!read && read.status() != FileResult::Status::Missing) {
+        showFileFailure(&window, read);
+        return;
+    }
+    values.gameActive = 0;
+    TGameDialog dialog(&window, game, values, sound);
+    const int result = dialog.exec();
+    if (result != kResultOk && result != TGameDialog::kStartGame) {
+        return;
+    }
+    if (!writeGame(&window, game, game.fileName, values)) {
+        return;
+    }
+    if (result == TGameDialog::kStartGame) {
+        scoreGame(window, game, startScoring);
+    }
+}
+
+} // namespace
+
+void connectTeamAndGameCommands(MainWindow& window, Sound& sound, StartScoring startScoring) {
+    CommandTable& commands = window.commands();
+    commands.connect(Command::NewTeam, [&window, &sound] { newTeam(window, sound); });
+    commands.connect(Command::EditTeam, [&window, &sound] { editTeam(window, sound); });
+    commands.connect(Command::ImportTeam, [&window] { importTeam(window); });
+    commands.connect(Command::NewGame,
+                     [&window, &sound, startScoring] { newGame(window, sound, startScoring); });
+    commands.connect(Command::EditGame,
+                     [&window, &sound, startScoring] { editGame(window, sound, startScoring); });
+}
