@@ -72,38 +72,33 @@ QImage drawSplash() {
     const int width = 334;
     const int height = 260;
     QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(16, 72, 40));
     QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, height);
-    sky.setColorAt(0, QColor(20, 60, 130));
-    sky.setColorAt(1, QColor(10, 90, 50));
-    p.fillRect(image.rect(), sky);
-    // A scattering of baseballs behind the name.
-    const int spots[][3] = {{30, 30, 18},   {110, 20, 12},  {290, 40, 20}, {60, 210, 22},
-                            {180, 230, 14}, {270, 200, 18}, {20, 120, 10}, {300, 120, 12},
-                            {150, 70, 9},   {230, 90, 8},   {100, 150, 8}, {220, 160, 10}};
-    for (const auto& spot : spots) {
-        paintBaseball(p, QPointF(spot[0], spot[1]), spot[2], 0.35);
+    // A lattice of faded baseballs behind the name.
+    for (int row = 0; row < 6; ++row) {
+        for (int column = -1; column < 8; ++column) {
+            const qreal x = column * 48 + (row % 2 ? 24 : 0) + 12;
+            paintBaseball(p, QPointF(x, row * 46 + 20), 13, 0.55);
+        }
     }
     // The visible picture ends ten pixels before the right edge.
     const QRect shown(0, 0, width - 10, height);
-    p.setPen(QColor(0, 0, 0, 120));
-    p.setFont(arial(38, 700, true));
-    p.drawText(shown.translated(2, 2).adjusted(0, 40, 0, -150), Qt::AlignCenter,
-               QStringLiteral("Quorvel"));
-    p.drawText(shown.translated(2, 2).adjusted(0, 90, 0, -100), Qt::AlignCenter,
-               QStringLiteral("Kestrova"));
+    p.setPen(QPen(QColor(255, 235, 120), 3));
+    p.setBrush(QColor(10, 40, 90, 225));
+    p.drawRoundedRect(shown.adjusted(18, 38, -18, -38), 12, 12);
     p.setPen(QColor(255, 235, 120));
-    p.drawText(shown.adjusted(0, 40, 0, -150), Qt::AlignCenter, QStringLiteral("Quorvel"));
-    p.drawText(shown.adjusted(0, 90, 0, -100), Qt::AlignCenter, QStringLiteral("Kestrova"));
+    p.setFont(arial(40, 700, true));
+    p.drawText(shown.adjusted(0, 48, 0, -160), Qt::AlignCenter, QStringLiteral("Quorvel"));
+    p.drawText(shown.adjusted(0, 96, 0, -112), Qt::AlignCenter, QStringLiteral("Kestrova"));
     p.setPen(Qt::white);
-    p.setFont(arial(15, 600));
-    p.drawText(shown.adjusted(0, 165, 0, -65), Qt::AlignCenter,
+    p.setFont(arial(14, 600));
+    p.drawText(shown.adjusted(0, 152, 0, -80), Qt::AlignCenter,
                QStringLiteral("Baseball & Softball Scorekeeping"));
     p.setFont(arial(12, 400));
-    p.drawText(shown.adjusted(0, 200, 0, -40), Qt::AlignCenter, QStringLiteral("Version 1.7s"));
+    p.drawText(shown.adjusted(0, 178, 0, -56), Qt::AlignCenter, QStringLiteral("Version 1.7s"));
     p.end();
     // A picture of at most 256 colours with its own colour table.
-    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
 }
 
 QImage drawScoreboard() {

@@ -110,6 +110,8 @@ QImage drawFieldOutline() {
     return image;
 }
 
+// Black and white only, without smoothing: no grey edges for the printer to
+// dither.
 QImage drawPrintCell() {
     using namespace print_cell_picture;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -124,13 +126,13 @@ QImage drawPrintCell() {
         p.drawRect(kStrikeLeft, top, kBoxSize - 1, kBoxSize);
         p.drawRect(kBallLeft, top, kBoxSize - 1, kBoxSize);
     }
-    p.setRenderHint(QPainter::Antialiasing);
     const QPoint home = at(kHome);
     // Foul lines and the outfield arc, faint so the scorer's marks stand out.
     p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
     p.drawLine(home, home + QPoint(-80, -80));
     p.drawLine(home, home + QPoint(80, -80));
-    p.drawArc(QRect(home.x() - 105, home.y() - 105, 210, 210), 50 * 16, 80 * 16);
+    // Kept clear of the count boxes in the top right corner.
+    p.drawArc(QRect(home.x() - 90, home.y() - 90, 180, 180), 50 * 16, 80 * 16);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawPolygon(diamond(kHome, kFirst, kSecond, kThird));
     for (PicturePoint base : {kFirst, kSecond, kThird}) {
@@ -162,8 +164,13 @@ QImage drawCell(bool highlight) {
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(0, 0, kWidth - 1, kHeight - 1);
     if (highlight) {
+        // Inside the outline and around the count boxes, which must stay
+        // closed for the scorecard's fill.
+        const PicturePoint corner = strikeBox(0);
         p.setPen(QPen(QColor(200, 0, 0), 1));
-        p.drawRect(1, 13, 39, 33);
+        p.drawPolyline(
+            QPolygon({QPoint(corner.x - 2, 1), QPoint(1, 1), QPoint(1, kHeight - 2),
+                      QPoint(kWidth - 2, kHeight - 2), QPoint(kWidth - 2, 4 * kCountRows + 1)}));
     }
     // Count boxes: white insides of 3 x 3 pixels in black outlines, strikes in
     // the left column, balls in the right, closed by the box's own edges.

@@ -1,0 +1,284 @@
+#include "app/qt/about_dialog.h"
+#include "app/qt/program.h"
+#include "app/settings_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// One line per menu entry: the path of texts, then "=command" with "gray"
+// and "mark" for items, "-" for separators.
+void describe(const QMenu& menu, const QString& path, QStringList& lines) {
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            lines << path + QStringLiteral(" -");
+        } else if (action->menu() != nullptr) {
+            const QString sub = path + QStringLiteral(" > ") + action->text();
+            lines << sub;
+            describe(*action->menu(), sub, lines);
+        } else {
+            QString line = path + QStringLiteral(" > ") + action->text() + QStringLiteral("=") +
+                           QString::number(action->data().toInt());
+            if (!action->isEnabled()) {
+                line += QStringLiteral(" gray");
+            }
+            if (action->isChecked()) {
+                line += QStringLiteral(" mark");
+            }
+            lines << line;
+        }
+    }
+}
+
+QStringList describeMenuBar(QMenuBar& bar) {
+    QStringList lines;
+    QList<QAction*> tops = bar.actions();
+    if (auto* corner = qobject_cast<QMenuBar*>(bar.cornerWidget(Qt::TopRightCorner))) {
+        tops += corner->actions();
+    }
+    for (QAction* top : tops) {
+        lines << top->text();
+        describe(*top->menu(), top->text(), lines);
+    }
+    return lines;
+}
+
+std::string fileBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A program started in a folder of its own, on ALSA's null device
+    // (or on `device`), without the splash pause.
+    std::unique_ptr<Program> startProgram(const QString& settings = {},
+                                          const std::string& device = "null") {
+        if (!settings.isNull()) {
+            std::ofstream(m_folder->filePath(QStringLiteral("kvbopt.ini")).toStdString(),
+                          std::ios::binary)
+                << settings.toStdString();
+        }
+        Program::Options options;
+        options.startDirectory = m_folder->path().toStdString();
+        options.programDirectory = KVB_PROGRAM_DIR;
+        options.soundDevice = device;
+        options.splashMilliseconds = 0;
+        auto program = std::make_unique<Program>(options);
+        program->start();
+        return program;
+    }
+    QString settingsPath() const { return m_folder->filePath(QStringLiteral("kvbopt.ini")); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+private slots:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void menuHasEveryItemWithItsCommandAndFirstState() {
+        auto program = startProgram();
+        const QStringList expected = {
+            QStringLiteral("&File"),
+            QStringLiteral("&File > &Team"),
+            QStringLiteral("&File > &Team > &New...=101"),
+            QStringLiteral("&File > &Team > &Edit...=102"),
+            QStringLiteral("&File > &Team -"),
+            QStringLiteral("&File > &Team > &Import...=117"),
+            QStringLiteral("&File > &Game"),
+            QStringLiteral("&File > &Game > &New...=103"),
+            QStringLiteral("&File > &Game > &Edit...=104"),
+            QStringLiteral("&File > &Game -"),
+            QStringLiteral("&File > &Game > &Save=112 gray"),
+            QStringLiteral("&File > &Game > S&ave As...=113 gray"),
+            QStringLiteral("&File -"),
+            QStringLiteral("&File > &Print"),
+            QStringLiteral("&File > &Print > &Game...=105"),
+            QStringLiteral("&File > &Print > &Blank Score Sheets...=106"),
+            QStringLiteral("&File > &Printer Setup...=107"),
+            QStringLiteral("&File > &Exit=108"),
+            QStringLiteral("&Edit"),
+            QStringLiteral("&Edit > &At Bat"),
+            QStringLiteral("&Edit > &At Bat > &Modify At Bat...=115 gray"),
+            QStringLiteral("&Edit > &At Bat > &Delete Last At Bat...=120 gray"),
+            QStringLiteral("&Edit > &Inning Mark"),
+            QStringLiteral("&Edit > &Inning Mark > Move &Forward=130 gray"),
+            QStringLiteral("&Edit > &Inning Mark > Move &Backward=131 gray"),
+            QStringLiteral("&Edit > &Inning Mark > &Delete Last=132 gray"),
+            QStringLiteral("&Edit -"),
+            QStringLiteral("&Edit > Modify &Player...=118 gray"),
+            QStringLiteral("&Edit > &Add Player...=119 gray"),
+            QStringLiteral("&Lineup Change"),
+            QStringLiteral("&Lineup Change > &Substitutions...=114 gray"),
+            QStringLiteral("&Lineup Change > &Courtesy Batter...=123 gray"),
+            QStringLiteral("&Lineup Change > Courtesy &Runner...=121 gray"),
+            QStringLiteral("&Lineup Change -"),
+            QStringLiteral("&Lineup Change > &Undo Substitution=122 gray"),
+            QStringLiteral("&Statistics"),
+            QStringLiteral("&Statistics > &Team and Player Stats...=109"),
+            QStringLiteral("&Statistics > &Scatter Plots...=116"),
+            QStringLiteral("&Options"),
+            QStringLiteral("&Options > &Sound=140 mark"),
+            QStringLiteral("&Options > &No Sound=141"),
+            QStringLiteral("&Options > &Enter \"Hit To\" Location=142 mark"),
+            QStringLiteral("&Options > &Don't Enter \"Hit To\" Location=143"),
+            QStringLiteral("&Help"),
+            QStringLiteral("&Help > &Index\tF1=901"),
+            QStringLiteral("&Help -"),
+            QStringLiteral("&Help > &About...=999"),
+        };
+        const QStringList actual = describeMenuBar(*program->window().menuBar());
+        for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+            QCOMPARE(actual.value(i), expected.value(i));
+        }
+        QCOMPARE(program->window().menu().action(Command::HelpIndex)->shortcut(),
+                 QKeySequence(Qt::Key_F1));
+        QCOMPARE(program->window().windowTitle(), QStringLiteral("Quorvel Kestrova"));
+    }
+
+    void checkMarksFollowTheSettingsFile_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("hitTo");
+        QTest::newRow("both on") << QStringLiteral("Sound is: 1\nHit to:   1\n") << true << true;
+        QTest::newRow("no sound") << QStringLiteral("Sound is: 0\nHit to:   1\n") << false << true;
+        QTest::newRow("no hit-to") << QStringLiteral("Sound is: 1\nHit to:   0\n") << true << false;
+        QTest::newRow("both off") << QStringLiteral("Sound is: 0\nHit to:   0\n") << false << false;
+        QTest::newRow("no file") << QString() << true << true;
+    }
+    void checkMarksFollowTheSettingsFile() {
+        QFETCH(QString, settings);
+        QFETCH(bool, sound);
+        QFETCH(bool, hitTo);
+        auto program = startProgram(settings);
+        MainMenu& menu = program->window().menu();
+        QCOMPARE(menu.isChecked(Command::SoundOn), sound);
+        QCOMPARE(menu.isChecked(Command::SoundOff), !sound);
+        QCOMPARE(menu.isChecked(Command::HitToOn), hitTo);
+        QCOMPARE(menu.isChecked(Command::HitToOff), !hitTo);
+        QCOMPARE(program->values().settings.soundOn, int16_t(sound));
+        QCOMPARE(program->values().settings.hitToOn, int16_t(hitTo));
+    }
+
+    void optionsCommandsFromTheMenu() {
+        auto program = startProgram();
+        MainMenu& menu = program->window().menu();
+        GameSettings& settings = program->values().settings;
+        menu.action(Command::SoundOff)->trigger();
+        QCOMPARE(settings.soundOn, int16_t(0));
+        QVERIFY(menu.isChecked(Command::SoundOff) && !menu.isChecked(Command::SoundOn));
+        menu.action(Command::SoundOn)->trigger();
+        QCOMPARE(settings.soundOn, int16_t(1));
+        QVERIFY(menu.isChecked(Command::SoundOn) && !menu.isChecked(Command::SoundOff));
+        // Choosing a marked item again leaves it marked.
+        menu.action(Command::SoundOn)->trigger();
+        QVERIFY(menu.isChecked(Command::SoundOn));
+        menu.action(Command::HitToOff)->trigger();
+        QCOMPARE(settings.hitToOn, int16_t(0));
+        QVERIFY(menu.isChecked(Command::HitToOff) && !menu.isChecked(Command::HitToOn));
+        menu.action(Command::HitToOn)->trigger();
+        QCOMPARE(settings.hitToOn, int16_t(1));
+        QVERIFY(menu.isChecked(Command::HitToOn) && !menu.isChecked(Command::HitToOff));
+    }
+
+    void soundCannotComeBackWithoutADevice() {
+        // No sound card: the start-up tune already switched sound off.
+        auto program = startProgram(QStringLiteral("Sound is: 1\nHit to:   1\n"), "hw:97,0");
+        MainMenu& menu = program->window().menu();
+        QCOMPARE(program->values().settings.soundOn, int16_t(0));
+        menu.action(Command::SoundOff)->trigger();
+        menu.action(Command::SoundOn)->trigger();
+        QCOMPARE(program->values().settings.soundOn, int16_t(0));
+        QVERIFY(menu.isChecked(Command::SoundOff));
+        QVERIFY(!menu.isChecked(Command::SoundOn));
+    }
+
+    void closingIsRefusedWhileAGameIsScored() {
+        auto program = startProgram();
+        MainWindow& window = program->window();
+        window.menu().action(Command::SoundOff)->trigger();
+        program->values().gameActive = 1;
+        window.menu().action(Command::Exit)->trigger();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QVERIFY(!QFile::exists(settingsPath()));
+
+        program->values().gameActive = 0;
+        window.menu().action(Command::Exit)->trigger();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(fileBytes(settingsPath()), std::string("Sound is: 0\nHit to:   1\n"));
+    }
+
+    void shellCommandsAreConnected() {
+        auto program = startProgram();
+        CommandTable& commands = program->window().commands();
+        for (const Command command :
+             {Command::PrinterSetup, Command::Exit, Command::SoundOn, Command::SoundOff,
+              Command::HitToOn, Command::HitToOff, Command::HelpIndex, Command::About}) {
+            QVERIFY(commands.isConnected(command));
+        }
+    }
+
+    void panesFillTheClientArea() {
+        auto program = startProgram();
+        MainWindow& window = program->window();
+        const int lineup = window.lineupWidth();
+        QVERIFY(lineup > 100);
+        for (const QSize size : {QSize(900, 600), QSize(1200, 780)}) {
+            window.resize(size);
+            QCoreApplication::processEvents();
+            const QWidget* client = window.centralWidget();
+            QCOMPARE(window.situationPane()->geometry(), QRect(0, 0, lineup, client->height()));
+            QCOMPARE(window.scorecardWindow()->geometry(),
+                     QRect(lineup, 0, client->width() - lineup, client->height()));
+        }
+    }
+
+    void aboutShowsTheProgramAndVersion() {
+        auto program = startProgram();
+        QString caption;
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            if (auto* about = dynamic_cast<AboutDialog*>(QApplication::activeModalWidget())) {
+                caption = about->windowTitle();
+                for (const QLabel* label : about->findChildren<QLabel*>()) {
+                    texts << label->text();
+                }
+                about->accept();
+            }
+        });
+        program->window().runCommand(Command::About);
+        QCOMPARE(caption, QStringLiteral("Kestrova 1.7s"));
+        QVERIFY(texts.contains(QStringLiteral("Quorvel Software's Baseball Kestrova")));
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+            return text.startsWith(QStringLiteral("Version 1.7s,"));
+        }));
+    }
+
+    void helpOpensTheBookAtItsIndex() {
+        auto program = startProgram();
+        program->window().runCommand(Command::HelpIndex);
+        QWidget* help = program->window().findChild<QWidget*>(QStringLiteral("help"));
+        QVERIFY(help != nullptr && help->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

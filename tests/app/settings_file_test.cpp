@@ -1,0 +1,90 @@
+#include "app/settings_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() /
+            ("kvb_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path file() const { return m_folder / kSettingsFileName; }
+    void writeRaw(const std::string& bytes) const {
+        std::ofstream(file(), std::ios::binary) << bytes;
+    }
+    std::string readRaw() const {
+        std::ifstream in(file(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(SettingsFileTest, WritesBothLinesByteForByte) {
+    const struct {
+        int16_t sound, hitTo;
+        const char* bytes;
+    } cases[] = {
+        {1, 1, "Sound is: 1\nHit to:   1\n"},
+        {0, 1, "Sound is: 0\nHit to:   1\n"},
+        {1, 0, "Sound is: 1\nHit to:   0\n"},
+        {0, 0, "Sound is: 0\nHit to:   0\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeSettingsFile(file(), {c.sound, c.hitTo}));
+        EXPECT_EQ(readRaw(), c.bytes);
+        GameSettings back{7, 7};
+        readSettingsFile(file(), back);
+        EXPECT_EQ(back.soundOn, c.sound);
+        EXPECT_EQ(back.hitToOn, c.hitTo);
+    }
+}
+
+TEST_F(SettingsFileTest, ReadsWhatTheFileSaysAndKeepsTheRest) {
+    const struct {
+        const char* bytes;
+        int16_t sound, hitTo;
+    } cases[] = {
+        {"Sound is: 0\nHit to:   1\n", 0, 1},
+        {"Sound is: 0\r\nHit to:   0\r\n", 0, 0}, // written on the old platform
+        {"Sound is: 5\nHit to:   0", 1, 0},       // any number but 0 is on
+        {"Sound is: 0\n", 0, 1},                  // no second line
+        {"Volume: 0\nHit to:   0\n", 1, 0},       // a line without its label
+        {"Sound is: off\nHit to: 0\n", 1, 1},     // no number; one blank only
+        {"", 1, 1},
+    };
+    for (const auto& c : cases) {
+        writeRaw(c.bytes);
+        GameSettings settings;
+        readSettingsFile(file(), settings);
+        EXPECT_EQ(settings.soundOn, c.sound) << c.bytes;
+        EXPECT_EQ(settings.hitToOn, c.hitTo) << c.bytes;
+    }
+}
+
+TEST_F(SettingsFileTest, MissingFileLeavesTheDefaults) {
+    GameSettings settings;
+    readSettingsFile(file(), settings);
+    EXPECT_EQ(settings.soundOn, 1);
+    EXPECT_EQ(settings.hitToOn, 1);
+}
+
+TEST_F(SettingsFileTest, UnwritableFolderReportsFailure) {
+    EXPECT_FALSE(writeSettingsFile(m_folder / "no such folder" / kSettingsFileName, {}));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "printing/qt/print_service.h"
+#include "printing/qt/printout.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Pages that say which page they are, in large print.
+class NumberedPrintout final : public Printout {
+public:
+    NumberedPrintout(int pages, bool cancelOnFirstPage)
+        : m_pages(pages), m_cancelOnFirstPage(cancelOnFirstPage) {}
+
+    QString title() const override { return QStringLiteral("Numbered pages"); }
+    void printPage(QPainter& painter, int page, QSize pageSize, QRect area) override {
+        m_printed = page;
+        sizes.append(pageSize);
+        areas.append(area);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(120);
+        painter.setFont(font);
+        painter.drawText(100, 300, QStringLiteral("Sheet number %1").arg(page));
+        painter.drawRect(0, 0, pageSize.width() - 1, pageSize.height() - 1);
+        if (m_cancelOnFirstPage) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("printingBox") && top->isVisible()) {
+                    boxSeen = true;
+                    top->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+                }
+            }
+        }
+    }
+    bool hasNextPage() const override { return m_printed < m_pages; }
+
+    QList<QSize> sizes;
+    QList<QRect> areas;
+    bool boxSeen = false;
+
+private:
+    int m_pages;
+    bool m_cancelOnFirstPage;
+    int m_printed = 0;
+};
+
+QStringList pdfPages(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(20000)) {
+        return {};
+    }
+    QStringList pages =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    return pages;
+}
+
+} // namespace
+
+class PrintServiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoPagesReachThePdfFile() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("two.pdf"));
+        PrintService service([&](QWidget*, const QString&) { return target; });
+        if (!service.printsToPdf()) {
+            QSKIP("a printer is installed; this test prints to PDF only");
+        }
+        QWidget parent;
+        NumberedPrintout printout(2, false);
+        QVERIFY(service.print(&parent, printout));
+        QVERIFY(parent.isEnabled());
+        const QStringList pages = pdfPages(target);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains(QStringLiteral("Sheet number 1")));
+        QVERIFY(pages[1].contains(QStringLiteral("Sheet number 2")));
+        // A4 at 300 dots per inch, less the margins: device pixels, not points.
+        QCOMPARE(printout.sizes.size(), 2);
+        QVERIFY(printout.sizes[0].width() > 2000 && printout.sizes[0].width() <= 2481);
+        QCOMPARE(printout.areas[0], QRect(QPoint(0, 0), printout.sizes[0]));
+    }
+
+    void cancelStopsAfterThePageBeingDrawn() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("cancelled.pdf"));
+        PrintService service([&](QWidget*, const QString&) { return target; });
+        if (!service.printsToPdf()) {
+            QSKIP("a printer is installed; this test prints to PDF only");
+        }
+        QWidget parent;
+        NumberedPrintout printout(5, true);
+        QVERIFY(!service.print(&parent, printout));
+        QVERIFY(printout.boxSeen);
+        QCOMPARE(printout.sizes.size(), 1);
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void noFileChosenPrintsNothing() {
+        PrintService service([](QWidget*, const QString&) { return QString(); });
+        if (!service.printsToPdf()) {
+            QSKIP("a printer is installed; this test prints to PDF only");
+        }
+        NumberedPrintout printout(1, false);
+        QVERIFY(!service.print(nullptr, printout));
+        QVERIFY(printout.sizes.isEmpty());
+    }
+};
+
+QTEST_MAIN(PrintServiceTest)
+#include "print_service_test.moc"
