@@ -1,0 +1,415 @@
+#include "flow/scoring_loop.h"
+
+#include "data/cp1252.h"
+#include "data/game_file.h"
+#include "flow/game_over.h"
+#include "flow/half_innings.h"
+#include "scorecard/current_score.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t kLastInning = kInningCount - 1;
+
+} // namespace
+
+ScoringLoop::ScoringLoop(const ScoringContext& context) : m_context(context) {}
+
+void ScoringLoop::start() {
+    ProgramValues& values = m_context.values;
+    GameDocument& document = m_context.document;
+    m_working = AtBat{};
+    m_lastResult.reset();
+    if (values.gameActive == 1 && !document.visitorAtBats.empty()) {
+        m_newAtBat = false;
+        const auto& atBats = m_context.battingAtBats();
+        const int16_t index = m_context.batterIndex();
+        const bool stored = index >= 0 && index < static_cast<int>(atBats.size());
+        // A game saved right after Next Inning, before the new half's first
+        // at-bat was stored, names the previous half's last at-bat: the new
+        // half starts afresh instead of taking that at-bat into this inning.
+        if (!stored ||
+            atBats[static_cast<std::size_t>(index)].inning < values.state.currentInning) {
+            startNewHalfAt(static_cast<int16_t>(atBats.size()));
+        } else {
+            loadAtBat();
+        }
+    } else {
+        values.state.currentInning = 0;
+        values.state.topHalf = 1;
+        values.state.outs = 0;
+        document.homeSkipCount = 0;
+        document.visitorSkipCount = 0;
+        values.homeIndex = 0;
+        values.visitorIndex = 0;
+        m_newAtBat = true;
+    }
+    values.gameActive = 1;
+    m_flags = ViewFlags{};
+    m_running = true;
+    m_context.repaint.repaint(RepaintArea::MainWindow);
+    m_context.repaint.repaint(RepaintArea::MainCaption);
+}
+
+void ScoringLoop::loadAtBat() {
+    auto& atBats = m_context.battingAtBats();
+    int16_t& index = m_context.batterIndex();
+    if (index >= 0 && index < static_cast<int>(atBats.size())) {
+        m_working = atBats[static_cast<std::size_t>(index)];
+        return;
+    }
+    // Nothing stored there: the at-bat on show is a new one.
+    index = static_cast<int16_t>(atBats.size());
+    m_working = AtBat{};
+    m_newAtBat = true;
+}
+
+void ScoringLoop::startNewHalfAt(int16_t index) {
+    HalfInningEntry& half = m_context.battingHalf();
+    half.firstAtBat = index;
+    half.lastAtBat = index;
+    m_context.batterIndex() = index;
+    m_working = AtBat{};
+    m_newAtBat = true;
+}
+
+void ScoringLoop::showLastOfHalf(int16_t lastAtBat) {
+    m_newAtBat = false;
+    m_context.batterIndex() = lastAtBat;
+    loadAtBat();
+    m_context.document.currentSlot = m_working.batter.battingOrder;
+}
+
+void ScoringLoop::countOuts() {
+    m_context.values.state.outs = outsInHalf(m_context.document, m_context.battingSide(),
+                                             m_context.values.state.currentInning);
+}
+
+void ScoringLoop::pickBatter() {
+    GameDocument& document = m_context.document;
+    const Side side = m_context.battingSide();
+    const int16_t skips = skipCount(document, side, m_context.values.state.currentInning);
+    (side == Side::Home ? document.homeSkipCount : document.visitorSkipCount) = skips;
+    const int16_t batterCount = document.team(side).header.batterCount;
+    document.info.lineupLength = batterCount;
+
+    const int order = std::max<int>(batterCount, 1);
+    int slot = ((m_context.batterIndex() + 1 - skips) % order + order) % order;
+    if (slot == 0) {
+        slot = order;
+    }
+    m_working.batter = document.batterForSlot(side, static_cast<int16_t>(slot));
+    m_working.runner = m_working.batter;
+    m_working.pitcher = document.team(m_context.fieldingSide()).pitcher;
+}
+
+void ScoringLoop::beginTurn() {
+    m_working.inning = m_context.values.state.currentInning;
+    countOuts();
+    if (m_newAtBat) {
+        pickBatter();
+    }
+    recountRuns(m_context.document);
+    m_context.repaint.repaint(RepaintArea::ScoreWindow);
+    m_context.repaint.repaint(RepaintArea::PitcherWindow);
+    m_context.document.currentSlot = m_working.batter.battingOrder;
+    m_context.repaint.repaint(RepaintArea::Scorecard);
+    m_context.repaint.repaint(RepaintArea::Situation);
+    if (m_lastResult == CurrentBatterResult::NextInning ||
+        m_lastResult == CurrentBatterResult::PreviousInning) {
+        m_context.repaint.repaint(RepaintArea::MainCaption);
+    }
+    if (m_working.isOut == 0) {
+        m_working.outNumber = m_context.values.state.outs;
+    }
+    m_session.emplace(m_context, m_working, m_flags);
+    m_context.repaint.repaint(RepaintArea::PanelCaption);
+}
+
+void ScoringLoop::storeWorkingCopy() {
+    auto& atBats = m_context.battingAtBats();
+    if (m_newAtBat) {
+        const AppendResult appended = m_context.document.appendAtBat(
+            m_context.battingSide(), m_working, m_context.values.skipNextAppend);
+        if (appended == AppendResult::Appended) {
+            ++m_context.battingHalf().lastAtBat;
+        } else if (appended == AppendResult::OutOfMemory) {
+            m_context.prompts.showMessage("Error # 101", "Not enough memory to allocate at bat!",
+                                          MessageIcon::Exclamation);
+        }
+        m_newAtBat = false;
+        return;
+    }
+    // A skip asked for a pending new at-bat has nothing left to skip once
+    // a stored at-bat is on show; kept, it would swallow a later one.
+    m_context.values.skipNextAppend = false;
+    const int16_t index = m_context.batterIndex();
+    if (index >= 0 && index < static_cast<int>(atBats.size())) {
+        atBats[static_cast<std::size_t>(index)] = m_working;
+    }
+}
+
+void ScoringLoop::endTurn(CurrentBatterResult result) {
+    m_session.reset();
+    storeWorkingCopy();
+    m_working = AtBat{};
+    countOuts();
+    switch (result) {
+    case CurrentBatterResult::NextAtBat:
+        nextAtBat();
+        break;
+    case CurrentBatterResult::PreviousAtBat:
+        previousAtBat();
+        break;
+    case CurrentBatterResult::NextInning:
+        nextHalfInning();
+        break;
+    case CurrentBatterResult::PreviousInning:
+        previousHalfInning();
+        break;
+    case CurrentBatterResult::JumpToAtBat:
+        jump();
+        break;
+    default:
+        m_context.battingHalf().lastAtBat = m_context.document.lastAtBatUpTo(
+            m_context.battingSide(), m_context.values.state.currentInning);
+        m_running = false;
+        break;
+    }
+    m_lastResult = result;
+}
+
+void ScoringLoop::nextAtBat() {
+    HalfInningEntry& half = m_context.battingHalf();
+    int16_t& index = m_context.batterIndex();
+    m_newAtBat = true;
+    ++index;
+    half.lastAtBat = m_context.document.lastAtBatUpTo(m_context.battingSide(),
+                                                      m_context.values.state.currentInning);
+    if (half.closed != 0) {
+        // A closed half cannot be extended.
+        m_newAtBat = false;
+        if (half.lastAtBat < index) {
+            --index;
+        }
+    }
+    if (half.lastAtBat >= index) {
+        m_newAtBat = false;
+    }
+    if (!m_newAtBat) {
+        loadAtBat();
+    }
+}
+
+void ScoringLoop::previousAtBat() {
+    m_newAtBat = false;
+    int16_t& index = m_context.batterIndex();
+    index = std::max<int16_t>(static_cast<int16_t>(index - 1), m_context.battingHalf().firstAtBat);
+    loadAtBat();
+}
+
+bool ScoringLoop::confirmEndOfHalf() {
+    if (m_context.values.state.outs >= 3) {
+        return true;
+    }
+    if (m_context.prompts.askYesNo("Less than three outs!",
+                                   "Do you really want to end the inning now ?",
+                                   MessageIcon::Question)) {
+        return true;
+    }
+    m_context.values.state.topHalf = static_cast<int16_t>(1 - m_context.values.state.topHalf);
+    loadAtBat();
+    return false;
+}
+
+void ScoringLoop::nextHalfInning() {
+    GameDocument& document = m_context.document;
+    ProgramState& state = m_context.values.state;
+    const HalfInningEntry& half = m_context.battingHalf();
+    // A half just opened, with nothing recorded yet, is not left.
+    if (half.closed == 0 &&
+        static_cast<int>(m_context.battingAtBats().size()) == half.firstAtBat + 1) {
+        loadAtBat();
+        return;
+    }
+    m_newAtBat = false;
+    if (state.currentInning == kLastInning) {
+        m_context.prompts.showMessage("Maximum Inning Reached",
+                                      "Reached maximum number of innings allowed.",
+                                      MessageIcon::Exclamation);
+        // Stay on the at-bat shown rather than on an empty copy.
+        loadAtBat();
+        return;
+    }
+    const int16_t leftInning = state.currentInning;
+    const Side leaving = m_context.battingSide();
+    state.topHalf = static_cast<int16_t>(1 - state.topHalf);
+    const Side coming = m_context.battingSide();
+
+    // The side coming to bat fell behind: its next half is the one after its
+    // last at-bat.
+    const auto& comingAtBats = document.atBats(coming);
+    if (!comingAtBats.empty() && comingAtBats.back().inning < leftInning) {
+        closeHalf(document, leaving, leftInning);
+        const int16_t last = comingAtBats.back().inning;
+        state.currentInning = static_cast<int16_t>(
+            last + (document.innings[static_cast<std::size_t>(last)].half(coming).closed ? 1 : 0));
+    }
+    if (!confirmEndOfHalf()) {
+        return;
+    }
+
+    auto inningAt = [&document](int inning) -> InningEntry& {
+        return document.innings[static_cast<std::size_t>(inning)];
+    };
+    if (coming == Side::Home) {
+        HalfInningEntry& homeHalf = inningAt(state.currentInning).home;
+        if (homeHalf.closed != 0 && homeHalf.lastAtBat != -1 &&
+            homeHalf.lastAtBat < document.homeAtBatCount()) {
+            closeHalf(document, Side::Visitor, leftInning);
+            m_context.values.homeIndex = homeHalf.lastAtBat;
+            loadAtBat();
+            return;
+        }
+        m_newAtBat = true;
+        closeHalf(document, Side::Visitor, leftInning);
+        if (state.currentInning > 0) {
+            const HalfInningEntry& previous = inningAt(state.currentInning - 1).home;
+            if (previous.closed != 0 && homeHalf.lastAtBat == -1) {
+                startNewHalfAt(static_cast<int16_t>(previous.lastAtBat + 1));
+                return;
+            }
+            showLastOfHalf(homeHalf.lastAtBat);
+        } else if (homeHalf.lastAtBat == -1) {
+            m_context.values.homeIndex = homeHalf.firstAtBat;
+        } else {
+            showLastOfHalf(homeHalf.lastAtBat);
+        }
+        return;
+    }
+
+    const int16_t following =
+        std::min<int16_t>(static_cast<int16_t>(state.currentInning + 1), kLastInning);
+    const HalfInningEntry& nextVisitorHalf = inningAt(following).visitor;
+    if (nextVisitorHalf.closed != 0 && nextVisitorHalf.lastAtBat != -1 &&
+        nextVisitorHalf.lastAtBat < document.visitorAtBatCount()) {
+        closeHalf(document, Side::Home, leftInning);
+        state.currentInning = following;
+        m_context.values.visitorIndex = nextVisitorHalf.lastAtBat;
+        loadAtBat();
+        return;
+    }
+    m_newAtBat = true;
+    closeHalf(document, Side::Home, leftInning);
+    if (inningAt(state.currentInning).visitor.closed != 0 && state.currentInning < kLastInning) {
+        ++state.currentInning;
+    }
+    const HalfInningEntry& visitorHalf = inningAt(state.currentInning).visitor;
+    if (visitorHalf.lastAtBat == -1) {
+        const int16_t previousLast =
+            state.currentInning > 0 ? inningAt(state.currentInning - 1).visitor.lastAtBat : -1;
+        startNewHalfAt(static_cast<int16_t>(previousLast + 1));
+        return;
+    }
+    showLastOfHalf(visitorHalf.lastAtBat);
+}
+
+void ScoringLoop::previousHalfInning() {
+    GameDocument& document = m_context.document;
+    ProgramState& state = m_context.values.state;
+    if (state.topHalf == 1 && state.currentInning == 0) {
+        loadAtBat();
+        return;
+    }
+    m_newAtBat = false;
+    const int16_t leftInning = state.currentInning;
+    state.topHalf = static_cast<int16_t>(1 - state.topHalf);
+    const Side side = m_context.battingSide();
+    const Side left = side == Side::Home ? Side::Visitor : Side::Home;
+    const auto& atBats = document.atBats(side);
+
+    if (!atBats.empty() &&
+        (atBats.back().inning == 0 || atBats.back().inning < state.currentInning)) {
+        state.currentInning = atBats.back().inning;
+    } else if (state.topHalf == 0) {
+        state.currentInning = std::max<int16_t>(static_cast<int16_t>(state.currentInning - 1), 0);
+    }
+    m_context.batterIndex() = m_context.battingHalf().lastAtBat;
+    loadAtBat();
+    document.innings[static_cast<std::size_t>(leftInning)].half(left).lastAtBat =
+        document.lastAtBatUpTo(left, leftInning);
+}
+
+void ScoringLoop::jump() {
+    m_newAtBat = false;
+    m_context.battingHalf().lastAtBat = m_context.document.lastAtBatUpTo(
+        m_context.battingSide(), m_context.values.state.currentInning);
+    const auto& atBats = m_context.battingAtBats();
+    if (m_jumpIndex >= 0 && m_jumpIndex < static_cast<int>(atBats.size())) {
+        m_context.batterIndex() = m_jumpIndex;
+    }
+    loadAtBat();
+    if (!m_newAtBat && m_working.inning >= 0 && m_working.inning < kInningCount) {
+        m_context.values.state.currentInning = m_working.inning;
+    }
+}
+
+void ScoringLoop::showAtBat(int16_t index) {
+    const auto& atBats = m_context.battingAtBats();
+    if (index < 0 || index >= static_cast<int>(atBats.size())) {
+        return;
+    }
+    m_context.batterIndex() = index;
+    m_working = atBats[static_cast<std::size_t>(index)];
+    // The panel now shows a stored at-bat; it is written back over itself.
+    m_newAtBat = false;
+    m_context.document.currentSlot = m_working.batter.battingOrder;
+    m_context.repaint.repaint(RepaintArea::PanelCaption);
+    m_context.repaint.repaint(RepaintArea::AtBatView);
+}
+
+FileResult ScoringLoop::finish() {
+    GameDocument& document = m_context.document;
+    ProgramValues& values = m_context.values;
+    const bool save = m_context.prompts.askYesNo("Save Game?", "Do you want to save the game?",
+                                                 MessageIcon::Question);
+    // The first at-bat is made as scoring starts: a game stopped there is
+    // kept without asking, and is not over.
+    const bool onlyFirstAtBat = document.visitorAtBatCount() == 1 && document.homeAtBatCount() == 0;
+    FileResult written = FileResult::success();
+    if (save || onlyFirstAtBat) {
+        if (!onlyFirstAtBat &&
+            m_context.prompts.askYesNo("Game Over?", "Is this the end of the game?",
+                                       MessageIcon::Question) &&
+            !document.visitorAtBats.empty() && !document.homeAtBats.empty()) {
+            runGameOver(m_context);
+        }
+        written = writeGameFile(document, document.fileName, values);
+        if (!written) {
+            m_context.prompts.showMessage("Game Not Saved", written.reason(),
+                                          MessageIcon::Exclamation);
+        }
+    }
+    m_session.reset();
+    m_working = AtBat{};
+    m_running = false;
+    values.gameActive = 0;
+    values.visitorIndex = 0;
+    values.homeIndex = 0;
+    values.state.topHalf = 1;
+    m_context.repaint.repaint(RepaintArea::MainWindow);
+    m_context.repaint.repaint(RepaintArea::MainCaption);
+    return written;
+}
+
+std::string ScoringLoop::mainCaption() const {
+    if (!m_running) {
+        return kProgramCaption;
+    }
+    const GameInfo& info = m_context.document.info;
+    if (m_context.values.state.topHalf == 1) {
+        return utf8FromCp1252(textOf(info.visitorTeamName)) + " (Visitors)";
+    }
+    return utf8FromCp1252(textOf(info.homeTeamName)) + " (Home)";
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/file_result.h"
+#include "scoring/current_batter_result.h"
+#include "scoring/current_batter_session.h"
+#include "scoring/scoring_context.h"
+
+#include <optional>
+#include <string>
+
+// The scoring loop walks the scorer through a game one at-bat at a time. A
+// turn fills the working copy of the at-bat on show (the next batter in the
+// order, or a stored at-bat being looked at again) and opens the Current
+// Batter panel on it; when the panel closes, the copy is stored and the loop
+// moves where the panel's result asks. The driver (the desktop panel, or a
+// script) runs:
+//
+//     loop.start();
+//     while (loop.running()) {
+//         loop.beginTurn();
+//         ... buttons on loop.session() until it gives a result ...
+//         loop.endTurn(result);
+//     }
+//     loop.finish();
+//
+// Menu commands act between the panel's buttons on the working copy and the
+// document (inning marks, Delete Last At Bat, Modify At Bat, Save).
+class ScoringLoop {
+public:
+    explicit ScoringLoop(const ScoringContext& context);
+    ScoringLoop(const ScoringLoop&) = delete;
+    ScoringLoop& operator=(const ScoringLoop&) = delete;
+
+    // Resumes a saved game at its position when `gameActive` is set and the
+    // visitors have batted, otherwise starts at the first at-bat.
+    void start();
+    bool running() const { return m_running; }
+
+    // Fills the working copy and opens the panel's session on it.
+    void beginTurn();
+    // The open panel; only between beginTurn and endTurn.
+    CurrentBatterSession& session() { return *m_session; }
+    bool panelOpen() const { return m_session.has_value(); }
+    // Stores the working copy and moves on by the panel's result.
+    void endTurn(CurrentBatterResult result);
+
+    // The scorecard's double click: the at-bat (of the side at bat) to show
+    // when the panel closes with JumpToAtBat.
+    void jumpToAtBat(int16_t index) { m_jumpIndex = index; }
+
+    // Asks whether to save, runs Game Over when the game is over, writes the
+    // game and leaves scoring. The result of the write, or success when
+    // nothing was written.
+    FileResult finish();
+
+    ScoringContext& context() { return m_context; }
+    AtBat& workingAtBat() { return m_working; }
+    bool isNewAtBat() const { return m_newAtBat; }
+    // Puts a stored at-bat of the side at bat on show in the open panel.
+    void showAtBat(int16_t index);
+    // `outs` := the outs of the half being scored.
+    void countOuts();
+    // "River Hawks (Visitors)"; the program's name once scoring has ended.
+    std::string mainCaption() const;
+
+private:
+    void loadAtBat();
+    void pickBatter();
+    void storeWorkingCopy();
+    void nextAtBat();
+    void previousAtBat();
+    void nextHalfInning();
+    void previousHalfInning();
+    void jump();
+    bool confirmEndOfHalf();
+    void startNewHalfAt(int16_t index);
+    void showLastOfHalf(int16_t lastAtBat);
+
+    ScoringContext m_context;
+    AtBat m_working;
+    ViewFlags m_flags;
+    std::optional<CurrentBatterSession> m_session;
+    bool m_newAtBat = true;
+    bool m_running = false;
+    std::optional<CurrentBatterResult> m_lastResult;
+    int16_t m_jumpIndex = 0;
+};
+
+inline constexpr const char* kProgramCaption = "Quorvel Kestrova";

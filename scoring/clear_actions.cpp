@@ -1,0 +1,180 @@
+#include "scoring/clear_actions.h"
+
+#include "scoring/pitch_rules.h"
+
+#include <algorithm>
+
+namespace {
+
+void dropLastAction(AtBat& batter) {
+    batter.actions[static_cast<std::size_t>(batter.lastAction)] = ScoringAction::None;
+    --batter.lastAction;
+}
+
+// A walk or strikeout chosen in a dialog stands for the pitches that made
+// it: once it is taken back, the list holds that many Ball or Strike actions
+// so that later Clear Last presses take the count down pitch by pitch.
+void replaceWithPitches(AtBat& batter, ScoringAction pitch, int wanted) {
+    dropLastAction(batter);
+    const auto held =
+        std::count(batter.actions.begin(), batter.actions.begin() + batter.actionCount(), pitch);
+    for (auto i = held; i < wanted; ++i) {
+        AppendAction(batter, pitch);
+    }
+}
+
+void clearFielders(AtBat& batter) {
+    batter.fielders.fill(FielderEntry{});
+    batter.fielderCount = 0;
+}
+
+void undoStrikeout(AtBat& batter, int16_t outNumberAtOpen) {
+    batter.isOut = 0;
+    batter.outCode = OutCode::None;
+    batter.outNumber = outNumberAtOpen;
+    // The catcher's putout went with the strikeout.
+    clearFielders(batter);
+}
+
+void takeBackStrike(ScoringContext& context, AtBat& batter) {
+    batter.strikes = static_cast<int16_t>(batter.strikes - 2);
+    batter.pitches = static_cast<int16_t>(batter.pitches - 2);
+    strikeRule(context, batter, Replay::Quiet);
+}
+
+void takeBackBall(ScoringContext& context, AtBat& batter) {
+    batter.balls = static_cast<int16_t>(batter.balls - 2);
+    batter.pitches = static_cast<int16_t>(batter.pitches - 2);
+    ballRule(context, batter, Replay::Quiet);
+}
+
+void takeBackOnBase(ScoringContext& context, AtBat& batter) {
+    bool replaced = false;
+    if (batter.reachCode == ReachCode::BaseOnBalls ||
+        batter.reachCode == ReachCode::IntentionalWalk) {
+        takeBackBall(context, batter);
+        replaceWithPitches(batter, ScoringAction::Ball, 3);
+        replaced = true;
+    } else {
+        --batter.pitches;
+    }
+    batter.onBase = 0;
+    batter.reachCode = ReachCode::None;
+    batter.base = 0;
+    batter.scored = 0;
+    batter.rbi = 0;
+    batter.assistCount = 0;
+    batter.assists.fill(FielderEntry{});
+    batter.errorFielders.fill(FielderEntry{});
+    batter.hitX = kNoHitX;
+    batter.hitY = kNoHitY;
+    if (!replaced) {
+        dropLastAction(batter);
+    }
+}
+
+void takeBackOut(ScoringContext& context, AtBat& batter, int16_t outNumberAtOpen) {
+    bool replaced = false;
+    if (batter.onBase == 1) {
+        // A runner out: the batter stays where he reached.
+        batter.isOut = 0;
+        batter.outCode = OutCode::None;
+        batter.outNumber = outNumberAtOpen;
+        clearFielders(batter);
+        dropLastAction(batter);
+        return;
+    }
+    if (isStrikeout(batter.outCode)) {
+        takeBackStrike(context, batter);
+        replaceWithPitches(batter, ScoringAction::Strike, 2);
+        replaced = true;
+    } else {
+        --batter.pitches;
+    }
+    batter.isOut = 0;
+    batter.outNumber = outNumberAtOpen;
+    batter.outCode = OutCode::None;
+    clearFielders(batter);
+    batter.errorFielders[0] = FielderEntry{};
+    if (!replaced) {
+        dropLastAction(batter);
+    }
+}
+
+void takeBackAdvance(AtBat& batter) {
+    if (batter.base >= 2) {
+        batter.advanceCodes[static_cast<std::size_t>(batter.base - 2)] = AdvanceCode::None;
+        batter.errorFielders[static_cast<std::size_t>(batter.base - 1)] = FielderEntry{};
+        --batter.base;
+    }
+    batter.scored = 0;
+}
+
+} // namespace
+
+void clearLastAction(ScoringContext& context, AtBat& batter, int16_t outNumberAtOpen) {
+    if (batter.lastAction < 0 || batter.lastAction >= kMaxActions) {
+        return;
+    }
+    switch (batter.actions[static_cast<std::size_t>(batter.lastAction)]) {
+    case ScoringAction::Strike:
+        if (isStrikeout(batter.outCode)) {
+            undoStrikeout(batter, outNumberAtOpen);
+        }
+        takeBackStrike(context, batter);
+        break;
+    case ScoringAction::Ball:
+        if (batter.reachCode == ReachCode::BaseOnBalls) {
+            batter.onBase = 0;
+            batter.reachCode = ReachCode::None;
+            batter.base = 0;
+        }
+        takeBackBall(context, batter);
+        break;
+    case ScoringAction::Foul:
+        // A foul with two strikes only added a pitch.
+        if (batter.strikes == 2 && batter.strikes + batter.balls < batter.pitches) {
+            --batter.pitches;
+        } else {
+            takeBackStrike(context, batter);
+        }
+        break;
+    case ScoringAction::OnBase:
+        takeBackOnBase(context, batter);
+        return;
+    case ScoringAction::Out:
+        takeBackOut(context, batter, outNumberAtOpen);
+        return;
+    case ScoringAction::Advance:
+        takeBackAdvance(batter);
+        break;
+    case ScoringAction::Rbi:
+        // The RBI button cycles 0..4, so a 0 came from a 4.
+        batter.rbi = batter.rbi == 0 ? 4 : static_cast<int16_t>(batter.rbi - 1);
+        break;
+    case ScoringAction::OutNumberUp:
+        outNumberDownRule(batter);
+        break;
+    case ScoringAction::OutNumberDown:
+        outNumberUpRule(batter);
+        break;
+    case ScoringAction::None:
+        break;
+    }
+    dropLastAction(batter);
+}
+
+void clearAllActions(AtBat& batter, int16_t outNumberAtOpen) {
+    const Player batterPlayer = batter.batter;
+    const Player pitcher = batter.pitcher;
+    const Player runner = batter.runner;
+    const int16_t inning = batter.inning;
+    const int16_t reserved465 = batter.reserved465;
+    NewAtBat(batter);
+    batter.batter = batterPlayer;
+    batter.pitcher = pitcher;
+    batter.runner = runner;
+    batter.inning = inning;
+    batter.reserved465 = reserved465;
+    batter.outNumber = outNumberAtOpen;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scoring/scoring_context.h"
+
+// The On Base dialog: how the batter reached base. One choice records the
+// reach, the base, the count it implies, the error fielder where there is
+// one and the OnBase action, then moves the runners already on base.
+// `batter` is the working copy at the side's current index.
+void recordOnBase(ScoringContext& context, AtBat& batter, ReachCode choice);
+
+// Whether a runner scoring on the batter's reach is batted in by him: on a
+// hit, a fielder's choice or a sacrifice with an error, not on an error.
+bool battedInOnReach(ReachCode code);
+
+// Reaches on a ball put in play, which ask where the ball was hit.
+bool isBattedBallReach(ReachCode code);
