@@ -3,7 +3,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$top/scripts/setup.sh"
-if [ -x "$top/build/bin/kvb" ]; then
-    exec "$top/build/bin/kvb"
-fi
-echo "The desktop program is not built yet; build/bin/kvbtool is ready to use."
+# Started from its own folder, as an installed copy is: kvbopt.ini, the
+# scorer's options, is kept in the folder the program starts in.
+cd "$top/build/bin"
+exec ./kvb
