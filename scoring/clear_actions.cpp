@@ -66,6 +66,8 @@ void takeBackOnBase(ScoringContext& context, AtBat& batter) {
     batter.assistCount = 0;
     batter.assists.fill(FielderEntry{});
     batter.errorFielders.fill(FielderEntry{});
+    // The fielder charged with a reaching error was entered by this action.
+    clearFielders(batter);
     batter.hitX = kNoHitX;
     batter.hitY = kNoHitY;
     if (!replaced) {

@@ -1,0 +1,137 @@
+#include "scoring/modify_at_bat.h"
+#include "scoring/scoring_fixture.h"
+
+#include <functional>
+
+namespace {
+
+using A = ScoringAction;
+
+// A few presses, then Clear Last: the at-bat must be as it was before the
+// last press.
+struct ClearCase {
+    const char* what;
+    std::function<void(CurrentBatterSession&, AnsweringPrompts&)> before;
+    std::function<void(CurrentBatterSession&, AnsweringPrompts&)> last;
+};
+
+class ClearLastTest : public ScoringFixture, public testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearLastTest, UndoesTheLastPress) {
+    values.settings.hitToOn = 0;
+    GetParam().before(session(), prompts);
+    AtBat expected = batter;
+    GetParam().last(session(), prompts);
+    ASSERT_NE(batter, expected);
+    session().clearLast();
+    EXPECT_EQ(batter, expected);
+}
+
+void balls(CurrentBatterSession& s, int n) {
+    for (int i = 0; i < n; ++i) {
+        s.ball();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClearLastTest,
+    testing::Values(
+        ClearCase{"Strike", [](auto& s, auto&) { s.ball(); }, [](auto& s, auto&) { s.strike(); }},
+        ClearCase{"Ball", [](auto& s, auto&) { s.strike(); }, [](auto& s, auto&) { s.ball(); }},
+        ClearCase{"BallFour", [](auto& s, auto&) { balls(s, 3); },
+                  [](auto& s, auto&) { s.ball(); }},
+        ClearCase{"Foul", [](auto& s, auto&) { s.ball(); }, [](auto& s, auto&) { s.foul(); }},
+        ClearCase{"Single", [](auto& s, auto&) { s.strike(); },
+                  [](auto& s, auto&) { s.chooseOnBase(ReachCode::Single); }},
+        ClearCase{"Error", [](auto& s, auto&) { s.ball(); },
+                  [](auto& s, auto& p) {
+                      p.errors = {PositionCode::Third};
+                      s.chooseOnBase(ReachCode::Error);
+                  }},
+        ClearCase{"GroundOut", [](auto& s, auto&) { s.ball(); },
+                  [](auto& s, auto& p) {
+                      p.fielders = {{PositionCode::Third, PositionCode::First}};
+                      s.chooseBatterOut(OutCode::GroundOut);
+                  }},
+        ClearCase{"RunnerOut", [](auto& s, auto&) { s.chooseOnBase(ReachCode::Single); },
+                  [](auto& s, auto& p) {
+                      p.fielders = {{PositionCode::Catcher, PositionCode::Second}};
+                      s.chooseRunnerOut(OutCode::CaughtStealing);
+                  }},
+        ClearCase{"Advance", [](auto& s, auto&) { s.chooseOnBase(ReachCode::Double); },
+                  [](auto& s, auto&) { s.chooseAdvance(AdvanceChoice::WildPitch); }},
+        ClearCase{"Rbi", [](auto& s, auto&) { s.rbi(); }, [](auto& s, auto&) { s.rbi(); }},
+        ClearCase{"OutNumberDown",
+                  [](auto& s, auto& p) {
+                      p.yesNo = {false};
+                      for (int i = 0; i < 3; ++i) {
+                          s.strike();
+                      }
+                      s.outNumberUp();
+                  },
+                  [](auto& s, auto&) { s.outNumberDown(); }}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+class ClearAllTest : public ScoringFixture {};
+
+TEST_F(ClearAllTest, BackToANewAtBatOfTheSameBatter) {
+    stored(0);
+    batter.outNumber = 1;
+    session().ball();
+    session().foul();
+    session().chooseOnBase(ReachCode::Double);
+    session().rbi();
+    session().clearAll();
+    AtBat expected = atBatIn(0, doc.visitor.players[1]);
+    expected.pitcher = doc.home.pitcher;
+    expected.outNumber = 1;
+    EXPECT_EQ(batter, expected);
+}
+
+TEST_F(ClearAllTest, ClearLastWithNothingRecordedChangesNothing) {
+    const AtBat before = batter;
+    session().clearLast();
+    EXPECT_EQ(batter, before);
+}
+
+class ModifyAtBatTest : public ScoringFixture {};
+
+TEST_F(ModifyAtBatTest, NamesChangeButNothingElse) {
+    batter.fielderCount = 2;
+    batter.fielders[0].position = PositionCode::ShortStop;
+    batter.fielders[1].position = PositionCode::First;
+    batter.errorFielders[1].position = PositionCode::Second;
+    setText(batter.errorFielders[1].name, "Har Batter 4");
+    AtBat expected = batter;
+    modifyAtBat(batter, doc.visitor, doc.home,
+                {{ModifyField::Runner, 4},
+                 {ModifyField::Fielder2, 2},
+                 {ModifyField::Fielder3, 5}, // beyond the two fielders: ignored
+                 {ModifyField::Error2, std::nullopt}});
+    expected.runner.name = doc.visitor.players[4].name;
+    expected.runner.uniformNumber = doc.visitor.players[4].uniformNumber;
+    expected.fielders[1].name = doc.home.players[2].name;
+    setText(expected.errorFielders[1].name, " ");
+    EXPECT_EQ(batter, expected);
+    modifyAtBat(batter, doc.visitor, doc.home, {});
+    EXPECT_EQ(batter, expected);
+}
+
+class FieldersTest : public ScoringFixture {};
+
+TEST_F(FieldersTest, AClosedHalfAsksWhichOfTwoShortstops) {
+    Player relief = makePlayer("Late Short", 44, PositionCode::ShortStop, 6);
+    relief.entryInning = 0;
+    doc.homeHistory.push_back(relief);
+    doc.innings[0].visitor.closed = 1;
+    prompts.fielders = {{PositionCode::ShortStop, PositionCode::First}};
+    prompts.indicated = {1};
+    session().chooseBatterOut(OutCode::GroundOut);
+    ASSERT_EQ(prompts.shownRows.size(), 1u);
+    EXPECT_EQ(prompts.shownRows[0], (std::vector<std::string>{"Late Short", "Har Batter 6"}));
+    EXPECT_EQ(textOf(batter.fielders[0].name), "Har Batter 6");
+    // Only one first baseman played: no question.
+    EXPECT_EQ(textOf(batter.fielders[1].name), "Har Batter 3");
+}
+
+} // namespace
