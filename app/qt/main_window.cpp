@@ -8,17 +8,23 @@
 #include "app/settings_file.h"
 #include "app/window_layout.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 
 namespace {
 
+// Stands in for a pane until its own window is built: a white, sunken area.
 QWidget* emptyPane(QWidget* client, const QString& name) {
-    auto* pane = new QWidget(client);
+    auto* pane = new QFrame(client);
     pane->setObjectName(name);
+    pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    pane->setBackgroundRole(QPalette::Base);
     pane->setAutoFillBackground(true);
     return pane;
 }
@@ -131,6 +137,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showHelpIndex() {
     if (m_help == nullptr) {
         m_help = new HelpWindow(this, m_helpBook);
+        // Beside the scorecard's right end, clear of the menu.
+        m_help->move(std::max(x(), x() + width() - m_help->width() - 20), y() + 60);
     }
     if (!m_help->showIndex()) {
         messageBox(this, QStringLiteral("Cannot open the help book %1.").arg(m_helpBook),

@@ -17,11 +17,17 @@ QString pathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// Keeps the screen painted while waiting.
+// Keeps the screen painted while waiting, and waits at least that long: a
+// coarse timer may fire a little early.
 void waitFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(milliseconds - clock.elapsed()), Qt::PreciseTimer,
+                           &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 } // namespace
