@@ -8,6 +8,10 @@ namespace {
 // how long a stalled device can keep the program waiting.
 constexpr unsigned kLatencyMicroseconds = 100'000;
 
+// ALSA reports its own errors on the terminal; a missing sound card is
+// normal here and only switches sound off.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 AlsaSoundDevice::AlsaSoundDevice(std::string deviceName) : m_deviceName(std::move(deviceName)) {}
@@ -18,6 +22,7 @@ AlsaSoundDevice::~AlsaSoundDevice() {
 
 bool AlsaSoundDevice::open(const WaveFormat& format) {
     close();
+    snd_lib_error_set_handler(ignoreAlsaError);
     snd_pcm_t* pcm = nullptr;
     // Opened without blocking so a card that another program holds fails
     // at once instead of keeping the program waiting; writes then block

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +92,23 @@ private:
 private slots:
     void init() { m_folder = std::make_unique<QTemporaryDir>(); }
     void cleanup() { m_folder.reset(); }
+
+    void startUpWaitsItsPauseAfterTheTuneAndNoLonger() {
+        // On the null device the tune takes no time, so start-up is the pause.
+        Program::Options options;
+        options.startDirectory = m_folder->path().toStdString();
+        options.programDirectory = KVB_PROGRAM_DIR;
+        options.soundDevice = "null";
+        options.splashMilliseconds = 400;
+        Program program(options);
+        QElapsedTimer clock;
+        clock.start();
+        program.start();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= 400 && elapsed < 1400, qPrintable(QString::number(elapsed)));
+        QVERIFY(program.window().isVisible());
+        QCOMPARE(program.values().gameActive, int16_t(0));
+    }
 
     void menuHasEveryItemWithItsCommandAndFirstState() {
         auto program = startProgram();
