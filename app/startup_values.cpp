@@ -10,8 +10,6 @@ void initialiseProgramValues(ProgramValues& values, const std::filesystem::path&
     values.state.startDrive = 2;
     std::string directory = cp1252FromUtf8Lossy(startDirectory.string());
     setText(values.state.startDirectory, directory);
-    values.settings = GameSettings{};
-    values.state.soundOn = values.settings.soundOn;
     values.state.currentInning = 1;
     values.state.topHalf = 1;
     values.state.outs = 0;

@@ -2,12 +2,15 @@
 #include "printing/qt/printout.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -103,6 +106,43 @@ private slots:
         QVERIFY(printout.boxSeen);
         QCOMPARE(printout.sizes.size(), 1);
         QVERIFY(!QFile::exists(target));
+    }
+
+    void setupOffersThePdfFileWhenNoPrinterIsInstalled() {
+        PrintService service([](QWidget*, const QString&) { return QString(); });
+        if (!service.printsToPdf()) {
+            QSKIP("a printer is installed; this test prints to PDF only");
+        }
+        QString caption;
+        QStringList choices;
+        bool noteShown = false;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr) {
+                return;
+            }
+            caption = dialog->windowTitle();
+            if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+                for (int row = 0; row < list->count(); ++row) {
+                    choices << list->itemText(row);
+                }
+            }
+            noteShown = dialog->findChild<QLabel*>(QStringLiteral("pdfNote")) != nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                buttons << button->text();
+                if (button->text() == QStringLiteral("&Cancel")) {
+                    button->click();
+                }
+            }
+        });
+        service.setup(nullptr);
+        QCOMPARE(caption, QStringLiteral("Select Printer"));
+        QCOMPARE(choices, QStringList{QStringLiteral("PDF file")});
+        QVERIFY(noteShown);
+        QCOMPARE(buttons, (QStringList{QStringLiteral("&OK"), QStringLiteral("&Setup..."),
+                                       QStringLiteral("&Cancel")}));
+        QVERIFY(service.printsToPdf());
     }
 
     void noFileChosenPrintsNothing() {
