@@ -78,7 +78,9 @@ TGameDialog::TGameDialog(QWidget* parent, GameDocument& game, ProgramValues& val
     auto* gameForm = new QFormLayout(gameBox);
     gameForm->addRow(QStringLiteral("Da&te:"), m_date);
     gameForm->addRow(QStringLiteral("T&ime:"), m_time);
-    gameForm->addRow(QStringLiteral("Sea&son:"), season);
+    auto* seasonLabel = new QLabel(QStringLiteral("Sea&son:"), gameBox);
+    seasonLabel->setBuddy(m_season);
+    gameForm->addRow(seasonLabel, season);
     gameForm->addRow(QStringLiteral("&Field:"), m_field);
 
     auto* umpireBox = new QGroupBox(QStringLiteral("Umpires:"), this);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,8 +72,14 @@ TRosterDialog::TRosterDialog(QWidget* parent, Team& team, Sound& sound)
     field->setPixmap(picture);
     field->setFixedSize(picture.isNull() ? QSize(167, 164) : picture.size());
     for (int position = 1; position <= 10; ++position) {
+        // The box alone stands on the field: its caption gives the access
+        // key ("&1" .. "&9", "&0") but would cover the neighbouring boxes.
         auto* box = new QCheckBox(QStringLiteral("&%1").arg(position % 10), field);
         box->setObjectName(QStringLiteral("position%1").arg(position));
+        box->setToolTip(
+            QString::fromLatin1(positionLongName(static_cast<PositionCode>(position)).data()));
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+        box->setFixedSize(indicator, indicator);
         const auto& offset = kPositionBoxOffsets[static_cast<std::size_t>(position - 1)];
         box->move(offset[0], offset[1]);
         box->setFocusPolicy(Qt::TabFocus);
