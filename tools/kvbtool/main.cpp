@@ -8,7 +8,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kvbtool dump [--team|--game] FILE\n"
     "       kvbtool import TEXTFILE OUT\n"
-    "       kvbtool newgame --visitor V.tem --home H.tem [options] OUT.gam\n";
+    "       kvbtool newgame --visitor V.tem --home H.tem [options] OUT.gam\n"
+    "       kvbtool score [--no-hit-to] GAME.gam SCRIPT\n";
 
 } // namespace
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         {"dump", runDump},
         {"import", runImport},
         {"newgame", runNewGame},
+        {"score", runScore},
     };
     if (argc < 2) {
         std::cerr << kUsage;

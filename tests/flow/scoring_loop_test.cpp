@@ -1,0 +1,216 @@
+#include "data/game_file.h"
+#include "flow/game_save.h"
+#include "flow/loop_fixture.h"
+
+namespace {
+
+class ScoringLoopTest : public LoopFixture {
+protected:
+    // Three strikeouts and Next Inning.
+    void threeUpThreeDown() {
+        next(strikeOut);
+        next(strikeOut);
+        turn(strikeOut, CurrentBatterResult::NextInning);
+    }
+};
+
+TEST_F(ScoringLoopTest, AFreshGameStartsWithTheLeadoffManAgainstTheHomeStarter) {
+    values.state.currentInning = 5;
+    loop.start();
+    loop.beginTurn();
+    const AtBat& first = loop.workingAtBat();
+    EXPECT_EQ(textOf(first.batter.name), "Riv Batter 1");
+    EXPECT_EQ(first.runner, first.batter);
+    EXPECT_EQ(first.pitcher, doc.home.pitcher);
+    EXPECT_EQ(first.inning, 0);
+    EXPECT_EQ(first.outNumber, 0);
+    EXPECT_EQ(loop.mainCaption(), "River Hawks (Visitors)");
+    EXPECT_EQ(loop.session().caption(), "3 - Riv Batter 1");
+}
+
+TEST_F(ScoringLoopTest, TheOrderComesRoundAgainAfterNine) {
+    loop.start();
+    for (int i = 0; i < 9; ++i) {
+        next(walk);
+    }
+    loop.beginTurn();
+    EXPECT_EQ(batterName(loop.workingAtBat()), "Riv Batter 1");
+    EXPECT_EQ(doc.innings[0].visitor.lastAtBat, 8);
+}
+
+TEST_F(ScoringLoopTest, ABatterLeftAtThePlateLeadsOffAgain) {
+    loop.start();
+    next(strikeOut);
+    next(strikeOut);
+    next(single);
+    // Ball one to Riv Batter 4, then the runner on first is caught
+    // stealing for the third out while he is still at the plate.
+    turn([](CurrentBatterSession& panel) { panel.ball(); }, CurrentBatterResult::PreviousAtBat);
+    prompts.fielders = {{PositionCode::Catcher, PositionCode::ShortStop}};
+    turn([](CurrentBatterSession& panel) { panel.chooseRunnerOut(OutCode::CaughtStealing); },
+         CurrentBatterResult::NextAtBat);
+    turn(nothing, CurrentBatterResult::NextInning);
+    EXPECT_EQ(doc.innings[0].visitor.lastAtBat, 3);
+    EXPECT_EQ(doc.innings[0].visitor.unfinishedEnds, 1);
+    threeUpThreeDown();
+    loop.beginTurn();
+    // Index 4 would be the fifth man; the skip brings Riv Batter 4 back.
+    EXPECT_EQ(values.visitorIndex, 4);
+    EXPECT_EQ(batterName(loop.workingAtBat()), "Riv Batter 4");
+    EXPECT_EQ(doc.visitorSkipCount, 1);
+    EXPECT_EQ(values.state.currentInning, 1);
+}
+
+TEST_F(ScoringLoopTest, PreviousAndNextAtBatStayInsideTheHalf) {
+    loop.start();
+    next(single);
+    turn(nothing, CurrentBatterResult::PreviousAtBat);
+    turn(nothing, CurrentBatterResult::PreviousAtBat);
+    EXPECT_EQ(values.visitorIndex, 0);
+    loop.beginTurn();
+    EXPECT_EQ(loop.workingAtBat().reachCode, ReachCode::Single);
+    loop.endTurn(CurrentBatterResult::NextAtBat);
+    // The second at-bat was stored when the panel left it.
+    EXPECT_EQ(visitors().size(), 2u);
+    EXPECT_EQ(values.visitorIndex, 1);
+    EXPECT_FALSE(loop.isNewAtBat());
+}
+
+TEST_F(ScoringLoopTest, EndingAHalfWithFewerThanThreeOutsAsks) {
+    loop.start();
+    next(strikeOut);
+    prompts.yesNo = {false};
+    turn(single, CurrentBatterResult::NextInning);
+    EXPECT_EQ(prompts.log.back(),
+              "Less than three outs!: Do you really want to end the inning now ?");
+    EXPECT_EQ(values.state.topHalf, 1);
+    EXPECT_EQ(doc.innings[0].visitor.closed, 0);
+    EXPECT_EQ(loop.workingAtBat().reachCode, ReachCode::Single);
+    prompts.yesNo = {true};
+    turn(nothing, CurrentBatterResult::NextInning);
+    EXPECT_EQ(values.state.topHalf, 0);
+    EXPECT_EQ(doc.innings[0].visitor.closed, 1);
+    EXPECT_EQ(doc.innings[0].visitor.lastAtBat, 1);
+    EXPECT_TRUE(loop.isNewAtBat());
+    EXPECT_EQ(values.homeIndex, 0);
+}
+
+TEST_F(ScoringLoopTest, ClosingAHalfDropsTrailingEmptyAtBats) {
+    loop.start();
+    threeUpThreeDown();
+    threeUpThreeDown();
+    // Top of the second: a single, then two empty panels.
+    next(single);
+    next(nothing);
+    next(nothing);
+    ASSERT_EQ(visitors().size(), 6u);
+    prompts.yesNo = {true};
+    turn(nothing, CurrentBatterResult::NextInning);
+    EXPECT_EQ(visitors().size(), 4u);
+    EXPECT_EQ(doc.innings[1].visitor.lastAtBat, 3);
+    EXPECT_EQ(doc.innings[1].visitor.firstAtBat, 3);
+    // The bottom of the second starts after the home team's first three.
+    EXPECT_EQ(values.homeIndex, 3);
+    EXPECT_EQ(doc.innings[1].home.firstAtBat, 3);
+}
+
+TEST_F(ScoringLoopTest, AJustOpenedHalfIsNotLeftBeforeItsFirstAtBat) {
+    loop.start();
+    threeUpThreeDown();
+    loop.beginTurn();
+    loop.endTurn(CurrentBatterResult::NextInning);
+    EXPECT_EQ(values.state.topHalf, 0);
+    EXPECT_EQ(homes().size(), 1u);
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+TEST_F(ScoringLoopTest, PreviousInningGoesBackToTheOtherSidesHalf) {
+    loop.start();
+    threeUpThreeDown();
+    next(single);
+    turn(nothing, CurrentBatterResult::PreviousInning);
+    EXPECT_EQ(values.state.topHalf, 1);
+    EXPECT_EQ(values.state.currentInning, 0);
+    EXPECT_EQ(values.visitorIndex, 2);
+    loop.beginTurn();
+    EXPECT_EQ(loop.workingAtBat().outCode, OutCode::StrikeOutSwinging);
+    // And forward again to the home half already under way.
+    loop.endTurn(CurrentBatterResult::NextInning);
+    EXPECT_EQ(values.state.topHalf, 0);
+    EXPECT_EQ(values.homeIndex, 1);
+    EXPECT_FALSE(loop.isNewAtBat());
+}
+
+TEST_F(ScoringLoopTest, TheFortiethInningIsTheLast) {
+    loop.start();
+    values.state.currentInning = 39;
+    next(strikeOut);
+    next(strikeOut);
+    turn(strikeOut, CurrentBatterResult::NextInning);
+    EXPECT_EQ(prompts.log.back(),
+              "Maximum Inning Reached: Reached maximum number of innings allowed.");
+    EXPECT_EQ(values.state.topHalf, 1);
+    // The panel stays on the at-bat it showed.
+    EXPECT_EQ(loop.workingAtBat().outCode, OutCode::StrikeOutSwinging);
+}
+
+TEST_F(ScoringLoopTest, JumpShowsTheAtBatAndItsInning) {
+    loop.start();
+    threeUpThreeDown();
+    threeUpThreeDown();
+    next(single);
+    loop.jumpToAtBat(1);
+    turn(nothing, CurrentBatterResult::JumpToAtBat);
+    EXPECT_EQ(values.visitorIndex, 1);
+    EXPECT_EQ(values.state.currentInning, 0);
+    EXPECT_EQ(doc.innings[1].visitor.lastAtBat, 4);
+}
+
+TEST_F(ScoringLoopTest, StoppingAfterTheFirstAtBatSavesWithoutAsking) {
+    TemporaryFolder folder;
+    doc.fileName = folder.file("first.gam");
+    loop.start();
+    prompts.yesNo = {false};
+    turn(nothing, CurrentBatterResult::StopGame);
+    EXPECT_FALSE(loop.running());
+    EXPECT_TRUE(loop.finish());
+    EXPECT_EQ(prompts.log, std::vector<std::string>{"Save Game?: Do you want to save the game?"});
+    EXPECT_TRUE(std::filesystem::exists(doc.fileName));
+    EXPECT_EQ(values.gameActive, 0);
+    EXPECT_EQ(loop.mainCaption(), "Quorvel Kestrova");
+}
+
+TEST_F(ScoringLoopTest, ResumingAGameSavedRightAfterNextInning) {
+    TemporaryFolder folder;
+    doc.fileName = folder.file("resume.gam");
+    loop.start();
+    threeUpThreeDown();
+    threeUpThreeDown();
+    // Top of the second, nothing stored yet: Save, then leave.
+    loop.beginTurn();
+    ASSERT_TRUE(saveGame(loop));
+
+    GameDocument resumed;
+    ProgramValues later;
+    later.settings.hitToOn = 0;
+    ASSERT_TRUE(readGameFile(resumed, doc.fileName, true, later));
+    later.gameActive = 1;
+    ScoringContext resumedContext{resumed, later, prompts, sound, repaint};
+    ScoringLoop again(resumedContext);
+    again.start();
+    again.beginTurn();
+    EXPECT_TRUE(again.isNewAtBat());
+    EXPECT_EQ(later.visitorIndex, 3);
+    EXPECT_EQ(textOf(again.workingAtBat().batter.name), "Riv Batter 4");
+    EXPECT_EQ(again.workingAtBat().inning, 1);
+    again.session().chooseOnBase(ReachCode::Single);
+    again.endTurn(CurrentBatterResult::NextAtBat);
+    ASSERT_EQ(resumed.visitorAtBats.size(), 4u);
+    EXPECT_EQ(resumed.visitorAtBats[2].inning, 0);
+    EXPECT_EQ(resumed.visitorAtBats[2].outCode, OutCode::StrikeOutSwinging);
+    EXPECT_EQ(resumed.visitorAtBats[3].inning, 1);
+    EXPECT_EQ(resumed.innings[1].visitor.firstAtBat, 3);
+    EXPECT_EQ(resumed.innings[1].visitor.lastAtBat, 3);
+}
+
+} // namespace
