@@ -170,6 +170,20 @@ private slots:
         QCOMPARE(program->window().windowTitle(), QStringLiteral("Quorvel Kestrova"));
     }
 
+    void helpMenuSitsAtTheRightEndAndOpensWithItsKey() {
+        auto program = startProgram();
+        MainWindow& window = program->window();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* helpBar = qobject_cast<QMenuBar*>(window.menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(helpBar != nullptr);
+        QVERIFY(helpBar->geometry().right() > window.width() - 80);
+        QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+        QMenu* help = helpBar->actions().constFirst()->menu();
+        QTRY_VERIFY(help->isVisible());
+        help->close();
+    }
+
     void checkMarksFollowTheSettingsFile_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<bool>("sound");
