@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -64,7 +65,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectShellCommands() {
     GameSettings& settings = m_values.settings;
     m_commands.connect(Command::PrinterSetup, [this] { m_printService.setup(this); });
-    m_commands.connect(Command::Exit, [this] { close(); });
+    // Exit ends the program even when other windows are still open.
+    m_commands.connect(Command::Exit, [this] {
+        if (close()) {
+            QCoreApplication::quit();
+        }
+    });
     m_commands.connect(Command::SoundOn,
                        [this, &settings] { soundOnCommand(settings, m_sound, *m_menu); });
     m_commands.connect(Command::SoundOff,
