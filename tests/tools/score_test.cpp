@@ -1,0 +1,204 @@
+#include "support/command_run.h"
+#include "support/sample_records.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kScripts = std::string(KVB_TEST_FIXTURES) + "/scripts/";
+
+// River Hawks at Harbor Cats, set up as New Game and Start Game would.
+class ScoreTest : public testing::Test {
+protected:
+    ScoreTest() {
+        run("import " + kScripts + "hawks.txt " + folder.file("hawks.tem"));
+        run("import " + kScripts + "cats.txt " + folder.file("cats.tem"));
+        run("newgame --visitor " + folder.file("hawks.tem") + " --home " + folder.file("cats.tem") +
+            " --date 7/4/2026 --time 13:05 " + gamePath);
+    }
+
+    CommandRun kvbtool(const std::string& arguments) {
+        return runCommand(std::string(KVBTOOL) + " " + arguments, folder.file("stderr.txt"));
+    }
+    void run(const std::string& arguments) {
+        const auto result = kvbtool(arguments);
+        ASSERT_EQ(result.status, 0) << arguments << "\n" << result.err;
+    }
+    CommandRun score(const std::string& script, const std::string& options = "--no-hit-to") {
+        return kvbtool("score " + options + " " + gamePath + " " + script);
+    }
+    std::string scriptFile(const std::string& text) {
+        const std::string path = folder.file("script" + std::to_string(++scripts) + ".txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+    json dump() {
+        const auto dumped = kvbtool("dump " + gamePath);
+        EXPECT_EQ(dumped.status, 0) << dumped.err;
+        return json::parse(dumped.out);
+    }
+    std::string bytes() {
+        std::ifstream in(gamePath, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+    TemporaryFolder folder;
+    std::string gamePath = folder.file("game.gam");
+    int scripts = 0;
+};
+
+TEST_F(ScoreTest, TheFirstInning) {
+    const auto scored = score(kScripts + "first_inning.txt", "");
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    std::istringstream lines(scored.out);
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(lines, line);) {
+        shown.push_back(line);
+    }
+    ASSERT_EQ(shown.size(), 22u);
+    EXPECT_EQ(shown[2], "[Indicate other player that was out] Lou Pell from 2nd base; Al Reyes "
+                        "from 1st base > 2");
+    EXPECT_EQ(shown[7], "[Strike Out Looking?] Did Batter Strike Out Looking? > yes");
+
+    const json game = dump();
+    const json& top = game["visitorAtBats"];
+    ASSERT_EQ(top.size(), 5u);
+    // Pell: single, forced to second, third on the double play, home on
+    // Dunn's single; an earned run batted in by Dunn.
+    EXPECT_EQ(top[0]["base"], 4);
+    EXPECT_EQ(top[0]["earned"], 1);
+    EXPECT_EQ(top[0]["advanceCodes"], json::parse("[2,2,2]"));
+    EXPECT_EQ(top[0]["hitX"], 120);
+    EXPECT_EQ(top[1]["reachCode"], 5);
+    EXPECT_EQ(top[1]["outCode"], 13);
+    EXPECT_EQ(top[1]["outNumber"], 1);
+    EXPECT_EQ(top[2]["outCode"], 31);
+    EXPECT_EQ(top[2]["outNumber"], 2);
+    EXPECT_EQ(top[2]["fielderCount"], 3);
+    EXPECT_EQ(top[2]["fielders"][0]["name"], "Gus Ames");
+    EXPECT_EQ(top[3]["rbi"], 1);
+    EXPECT_EQ(top[4]["outCode"], 2);
+    EXPECT_EQ(top[4]["pitches"], 4);
+    EXPECT_EQ(top[4]["fielders"][0]["name"], "Hy Nash");
+
+    const json& bottom = game["homeAtBats"];
+    ASSERT_EQ(bottom.size(), 6u);
+    EXPECT_EQ(bottom[0]["rbi"], 1);
+    EXPECT_EQ(bottom[0]["earned"], 1);
+    // Cruz: bunt single, second on the error, third on the steal, home on the
+    // sacrifice fly; the error makes her run unearned.
+    EXPECT_EQ(bottom[1]["reachCode"], 16);
+    EXPECT_EQ(bottom[1]["advanceCodes"], json::parse("[8,1,2]"));
+    EXPECT_EQ(bottom[1]["scored"], 1);
+    EXPECT_EQ(bottom[1]["earned"], 0);
+    EXPECT_EQ(bottom[2]["errorFielders"][0], json::parse(R"({"position":6,"name":"Lou Pell"})"));
+    EXPECT_EQ(bottom[2]["advanceCodes"], json::parse("[1,2,0]"));
+    EXPECT_EQ(bottom[2]["base"], 3);
+    EXPECT_EQ(bottom[3]["outCode"], 8);
+    EXPECT_EQ(bottom[3]["rbi"], 1);
+    EXPECT_EQ(bottom[5]["outCode"], 1);
+
+    EXPECT_EQ(game["innings"][0]["visitor"]["runs"], 1);
+    EXPECT_EQ(game["innings"][0]["home"]["runs"], 2);
+    EXPECT_EQ(game["innings"][0]["visitor"]["closed"], 1);
+    EXPECT_EQ(game["innings"][0]["home"]["closed"], 1);
+    EXPECT_EQ(game["programState"]["currentInning"], 1);
+    EXPECT_EQ(game["programState"]["topHalf"], 1);
+}
+
+TEST_F(ScoreTest, ResumingTheSecondInningKeepsTheFirstInningsAtBats) {
+    ASSERT_EQ(score(kScripts + "first_inning.txt", "").status, 0);
+    const auto resumed = score(kScripts + "second_inning_resumed.txt", "");
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    const json game = dump();
+    const json& top = game["visitorAtBats"];
+    ASSERT_EQ(top.size(), 6u);
+    EXPECT_EQ(top[4]["inning"], 0);
+    EXPECT_EQ(top[4]["outCode"], 2);
+    EXPECT_EQ(top[5]["batter"]["name"], "Ed Park");
+    EXPECT_EQ(top[5]["reachCode"], 2);
+    EXPECT_EQ(top[5]["inning"], 1);
+    EXPECT_EQ(game["innings"][1]["visitor"]["firstAtBat"], 5);
+    EXPECT_EQ(game["innings"][1]["visitor"]["lastAtBat"], 5);
+    EXPECT_EQ(game["innings"][0]["visitor"]["lastAtBat"], 4);
+}
+
+struct Broken {
+    const char* what;
+    const char* script;
+    const char* error;
+};
+
+class BrokenScriptTest : public ScoreTest, public testing::WithParamInterface<Broken> {};
+
+TEST_P(BrokenScriptTest, StopsAtTheLineAndWritesNothing) {
+    const std::string before = bytes();
+    const auto scored = score(scriptFile(GetParam().script));
+    EXPECT_EQ(scored.status, 1);
+    EXPECT_EQ(scored.err, std::string("kvbtool: ") + GetParam().error + "\n");
+    EXPECT_EQ(bytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenScriptTest,
+    testing::Values(
+        Broken{"ActionWhileAsked", "strike\nstrike\nstrike\nnext\n",
+               "line 4: 'next' while the program asks [Strike Out Looking?] Did Batter Strike "
+               "Out Looking?"},
+        Broken{"AnswerWhileNothingAsked", "ball\n# a comment\n\n> yes\n",
+               "line 4: an answer while nothing is asked"},
+        Broken{"UnknownAction", "bunt\n", "line 1: 'bunt' is not an action"},
+        Broken{"NotABatterOut", "out TaggedOut\n",
+               "line 1: 'TaggedOut' is not a Batter Out choice"},
+        Broken{"EndsWhileAsked", "out GroundOut\n",
+               "the script ends while the program asks [Enter Fielders]"},
+        Broken{"BaseBehindRunner", "onbase Double\nnext\nonbase Single\n> 1\n",
+               "line 4: the runner is on base 2 already"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST_F(ScoreTest, StoppingAsksToSaveAndEndsTheGame) {
+    const auto scored = score(scriptFile("onbase HomeRun\nnext\nnextinning\n> yes\n"
+                                         "onbase Triple\nnext\nstop\n> yes\n> yes\n> yes\n"
+                                         "> 1 - 1\n"));
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_EQ(scored.out,
+              "[Less than three outs!] Do you really want to end the inning now ? > yes\n"
+              "[Quit Now?] Do you really want to quit now? > yes\n"
+              "[Save Game?] Do you want to save the game? > yes\n"
+              "[Game Over?] Is this the end of the game? > yes\n"
+              "[Game Over] Winning Pitcher: #31, Hal Finn | Credit Save To:  | Losing Pitcher: "
+              "#22, Ike Lund > 1 - 1\n");
+    const json game = dump();
+    // The visitors' home run and the home team's triple: 1-0 visitors.
+    EXPECT_EQ(game["winningPitcher"]["name"], "Hal Finn");
+    EXPECT_EQ(game["savePitcher"]["name"], "None");
+    EXPECT_EQ(game["losingPitcher"]["name"], "Ike Lund");
+    EXPECT_EQ(game["stateFlag"], 1);
+}
+
+TEST_F(ScoreTest, MenuCommandsWhileScoring) {
+    const std::string copy = folder.file("copy");
+    const auto scored = score(
+        scriptFile("onbase Error\n> 5\nmodify-atbat error1 \"Cal Wynn\" runner \"Sal Ortiz\"\n"
+                   "next\nsaveas " +
+                   copy + "\ndelete-last-atbat\nmark-delete\n"));
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_EQ(scored.out,
+              "[Charge Error to ?] > 5\n[No Inning Mark!] No Inning Mark in Last Inning\n");
+    const auto copied = kvbtool("dump " + copy + ".gam");
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    const json first = json::parse(copied.out)["visitorAtBats"][0];
+    EXPECT_EQ(first["errorFielders"][0], json::parse(R"({"position":5,"name":"Cal Wynn"})"));
+    EXPECT_EQ(first["runner"]["name"], "Sal Ortiz");
+    EXPECT_EQ(first["runner"]["uniformNumber"], 19);
+    EXPECT_EQ(first["batter"]["name"], "Lou Pell");
+}
+
+} // namespace
