@@ -1,0 +1,205 @@
+#include "scorecard/qt/scorecard_cell_painter.h"
+
+#include "app/qt/flood_fill.h"
+#include "app/qt/pictures.h"
+#include "app/qt/text_placement.h"
+#include "resources/picture_geometry.h"
+#include "scoring/notation.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor kFillGrey(128, 128, 128);
+
+QImage blankCell(Picture picture) {
+    QImage image = pictureImage(picture);
+    if (image.isNull()) {
+        image = QImage(cell_picture::kWidth, cell_picture::kHeight, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QString text(const std::string& shorthand) {
+    return QString::fromStdString(shorthand);
+}
+
+QPoint point(PicturePoint p, int shift) {
+    return {p.x + shift, p.y + shift};
+}
+
+// Where the scorer's picture put the ball, scaled from the panel's field
+// picture into the box.
+QPoint scaledHitLocation(const AtBat& atBat) {
+    return {atBat.hitX * 25 / 83, atBat.hitY * 32 / 137};
+}
+
+} // namespace
+
+bool reachShowsHitLine(ReachCode code) {
+    switch (code) {
+    case ReachCode::Single:
+    case ReachCode::Bunt:
+    case ReachCode::Double:
+    case ReachCode::Triple:
+    case ReachCode::HomeRun:
+    case ReachCode::FieldersChoice:
+    case ReachCode::Error:
+    case ReachCode::AssistWithError:
+    case ReachCode::SacrificeWithError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool outShowsHitLine(OutCode code) {
+    switch (code) {
+    case OutCode::GroundOut:
+    case OutCode::BuntOut:
+    case OutCode::FlyOut:
+    case OutCode::FoulFlyOut:
+    case OutCode::DoublePlay:
+    case OutCode::TriplePlay:
+    case OutCode::SacrificeFly:
+    case OutCode::InfieldFly:
+    case OutCode::LineDrive:
+    case OutCode::Sacrifice:
+    case OutCode::GroundedIntoDoublePlay:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ScorecardCellPainter::ScorecardCellPainter()
+    : m_cell(blankCell(Picture::Cell)), m_highlight(blankCell(Picture::CellHighlight)) {}
+
+void ScorecardCellPainter::paintCell(QPainter& target, QPoint origin, const AtBat& atBat,
+                                     bool current) const {
+    target.drawImage(origin, cellImage(atBat, current));
+}
+
+void ScorecardCellPainter::paintHalfEnd(QPainter& target, QPoint origin) {
+    target.save();
+    target.setPen(QPen(Qt::red, 2));
+    target.drawLine(origin + QPoint(45, 53), origin + QPoint(55, 43));
+    target.restore();
+}
+
+QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
+    using namespace cell_picture;
+    QImage image = current ? m_highlight : m_cell;
+    const int d = current ? kHighlightShift : 0;
+    const QPoint home = point(kHome, d);
+    const QPoint first = point(kFirst, d);
+    const QPoint second = point(kSecond, d);
+    const QPoint third = point(kThird, d);
+    const QPen path(Qt::black, 2);
+    const QPen heavy(Qt::black, 3);
+    const QPen hitLine(Qt::cyan, 1);
+    {
+        QPainter painter(&image);
+        painter.setFont(programFont(QStringLiteral("Arial"), 12, 400));
+        painter.setPen(path);
+        const auto advance = [&atBat](int k) {
+            return text(advanceText(
+                atBat.advanceCodes[static_cast<std::size_t>(k)],
+                positionNumber(atBat.errorFielders[static_cast<std::size_t>(k + 1)].position)));
+        };
+
+        if (atBat.onBase == 1) {
+            painter.drawLine(home, first);
+            if (atBat.base >= 2) {
+                painter.drawLine(first, second);
+                drawTextAt(painter, 30, 15, advance(0));
+            }
+            if (atBat.base >= 3) {
+                painter.drawLine(second, third);
+                drawTextAt(painter, 8, 15, advance(1));
+            }
+            if (atBat.base >= kHomePlate) {
+                painter.drawLine(third, home);
+                drawTextAt(painter, 8, 30, advance(2));
+            }
+            drawTextCentred(
+                painter, 25, 0,
+                text(reachText(atBat.reachCode, positionNumber(atBat.errorFielders[0].position))));
+            if (reachShowsHitLine(atBat.reachCode)) {
+                painter.setPen(hitLine);
+                painter.drawLine(home, scaledHitLocation(atBat));
+                painter.setPen(path);
+            }
+        }
+
+        if (atBat.isOut == 1) {
+            painter.drawEllipse(QRect(QPoint(37, 34), QPoint(48, 46)));
+            drawTextAt(painter, 41, 35, QString::number(atBat.outNumber));
+            const bool struckOut = atBat.outCode == OutCode::StrikeOutSwinging ||
+                                   atBat.outCode == OutCode::StrikeOutLooking;
+            if (atBat.outCode == OutCode::StrikeOutSwinging) {
+                painter.save();
+                painter.setFont(programFont(QStringLiteral("Arial"), 27, 600));
+                drawTextAt(painter, 17, 12, QStringLiteral("K"));
+                painter.restore();
+            } else if (atBat.outCode == OutCode::StrikeOutLooking) {
+                // The K written backwards: called out on strikes.
+                painter.setPen(heavy);
+                painter.drawLine(QPoint(30, 16), QPoint(30, 34));
+                painter.drawLine(QPoint(30, 27), QPoint(20, 16));
+                painter.drawLine(QPoint(27, 24), QPoint(20, 34));
+                painter.setPen(path);
+            } else {
+                const QString how = text(outText(atBat.outCode));
+                switch (atBat.base) {
+                case 0:
+                    drawTextCentred(painter, 25, 0, how);
+                    painter.drawLine(home, home + QPoint(4, -4));
+                    break;
+                case 1:
+                    painter.drawLine(first, first + QPoint(-4, -4));
+                    drawTextAt(painter, 30, 15, how);
+                    break;
+                case 2:
+                    painter.drawLine(second, second + QPoint(-4, 4));
+                    drawTextAt(painter, 8, 15, how);
+                    break;
+                default:
+                    painter.drawLine(third, third + QPoint(4, 4));
+                    drawTextAt(painter, 8, 30, how);
+                    break;
+                }
+            }
+            if (!struckOut) {
+                drawTextCentred(painter, 25, painter.fontMetrics().height() - 2,
+                                text(fielderSequenceText(atBat)));
+            }
+            if (outShowsHitLine(atBat.outCode)) {
+                painter.setPen(hitLine);
+                painter.drawLine(home, scaledHitLocation(atBat));
+                painter.setPen(path);
+            }
+        }
+
+        if (atBat.rbi >= 1) {
+            drawTextAt(painter, 2, 37, QStringLiteral("RBIs: %1").arg(atBat.rbi));
+        }
+        if (atBat.scored == 1) {
+            drawTextAt(painter, 2, 0,
+                       atBat.earned == 1 ? QStringLiteral("ER") : QStringLiteral("UE"));
+        }
+    }
+    if (atBat.onBase == 1 && atBat.base >= kHomePlate) {
+        floodFill(image, QPoint(25 + d, 26 + d), kFillGrey);
+    }
+    for (int j = 0; j < std::min<int>(atBat.strikes, 2); ++j) {
+        const auto box = strikeBox(j);
+        floodFill(image, QPoint(box.x, box.y), kFillGrey);
+    }
+    for (int j = 0; j < std::min<int>(atBat.balls, kCountRows); ++j) {
+        const auto box = ballBox(j);
+        floodFill(image, QPoint(box.x, box.y), kFillGrey);
+    }
+    return image;
+}

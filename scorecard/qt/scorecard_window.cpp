@@ -1,0 +1,114 @@
+#include "scorecard/qt/scorecard_window.h"
+
+#include "app/qt/pictures.h"
+#include "app/qt/text_placement.h"
+#include "scorecard/scorecard_layout.h"
+#include "scoring/half_inning.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// Boxes in a row, and how far the scorecard scrolls to the right.
+constexpr int kColumnsDrawn = 40;
+constexpr int kScrollColumns = 20;
+
+QFont headerFont() {
+    return programFont(QStringLiteral("Arial"), 14, 600);
+}
+
+} // namespace
+
+ScorecardWindow::ScorecardWindow(QWidget* parent, const ProgramValues& values)
+    : QAbstractScrollArea(parent), m_values(values), m_emptyCell(pictureImage(Picture::Cell)) {
+    setObjectName(QStringLiteral("ScorecardWindow"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setRange(0, kScrollColumns);
+    horizontalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setPageStep(4);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+}
+
+void ScorecardWindow::setGame(GameDocument* game) {
+    m_game = game;
+    if (m_game != nullptr) {
+        m_game->cellWidth = kCellWidth;
+        m_game->cellHeight = kCellHeight;
+        m_game->headerHeight = headerHeight();
+    }
+    viewport()->update();
+}
+
+void ScorecardWindow::setFirstRow(int row) {
+    if (row != m_firstRow) {
+        m_firstRow = row;
+        viewport()->update();
+    }
+}
+
+int ScorecardWindow::headerHeight() const {
+    return QFontMetrics(headerFont()).height();
+}
+
+int ScorecardWindow::currentIndex() const {
+    return battingSide(m_values) == Side::Visitor ? m_values.visitorIndex : m_values.homeIndex;
+}
+
+void ScorecardWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const int header = headerHeight();
+    const int scrolled = horizontalScrollBar()->value() * kCellWidth;
+    for (int top = header; top < viewport()->height(); top += kCellHeight) {
+        for (int column = 0; column < kColumnsDrawn; ++column) {
+            painter.drawImage(column * kCellWidth - scrolled, top, m_emptyCell);
+        }
+    }
+    if (!scoring()) {
+        return;
+    }
+
+    const Side side = battingSide(m_values);
+    const auto& atBats = m_game->atBats(side);
+    int headerEdge = 0;
+    for (const ScorecardCell& cell : scorecardCells(*m_game, side, currentIndex())) {
+        const int x = cell.column * kCellWidth - scrolled;
+        const int y = header + cell.row * kCellHeight - m_firstRow * kCellHeight;
+        if (cell.closesHalf) {
+            // The inning's header spans every column the inning took.
+            painter.save();
+            painter.setFont(headerFont());
+            const QString title = QStringLiteral("Inning %1").arg(cell.inning + 1);
+            const int middle = (headerEdge + x + kCellWidth) / 2;
+            drawTextAt(painter, middle - painter.fontMetrics().horizontalAdvance(title) / 2 + 2, 2,
+                       title);
+            painter.setPen(QPen(Qt::black, 3));
+            painter.drawLine(x + kCellWidth, 0, x + kCellWidth, viewport()->height());
+            painter.restore();
+            headerEdge = x + kCellWidth;
+        }
+        if (y < header) {
+            continue; // scrolled under the header
+        }
+        m_painter.paintCell(painter, QPoint(x, y), atBats[static_cast<std::size_t>(cell.index)],
+                            cell.current);
+        if (cell.closesHalf) {
+            ScorecardCellPainter::paintHalfEnd(painter, QPoint(x, y));
+        }
+    }
+}
+
+void ScorecardWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!scoring() || !m_jump) {
+        return;
+    }
+    const QPoint click = event->position().toPoint();
+    const int x = click.x() + horizontalScrollBar()->value() * kCellWidth;
+    const auto cells = scorecardCells(*m_game, battingSide(m_values), currentIndex());
+    if (const auto index = atBatAtPoint(cells, x, click.y(), headerHeight(), m_firstRow)) {
+        m_jump(*index);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/game_document.h"
+#include "data/program_state.h"
+#include "scorecard/qt/scorecard_cell_painter.h"
+
+#include <functional>
+
+#include <QAbstractScrollArea>
+
+// The scorecard of the side at bat: one row per batting slot, one column per
+// time through the order in an inning, the at-bat on show highlighted. It
+// draws from the game being scored and keeps nothing of its own; rows follow
+// the lineup pane's scrolling, columns its own horizontal scroll bar.
+class ScorecardWindow : public QAbstractScrollArea {
+public:
+    // Called with the at-bat's index when the scorer double-clicks its box.
+    using JumpToAtBat = std::function<void(int index)>;
+
+    ScorecardWindow(QWidget* parent, const ProgramValues& values);
+
+    // The game being scored, or none: then only the empty boxes show.
+    void setGame(GameDocument* game);
+    void setJumpToAtBat(JumpToAtBat jump) { m_jump = std::move(jump); }
+    // The first slot shown, as the lineup pane scrolls.
+    void setFirstRow(int row);
+    int firstRow() const { return m_firstRow; }
+    // The height of the "Inning %d" headers above the first row.
+    int headerHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool scoring() const { return m_game != nullptr && m_values.gameActive == 1; }
+    int currentIndex() const;
+
+    const ProgramValues& m_values;
+    GameDocument* m_game = nullptr;
+    ScorecardCellPainter m_painter;
+    QImage m_emptyCell;
+    JumpToAtBat m_jump;
+    int m_firstRow = 0;
+};
