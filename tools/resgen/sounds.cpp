@@ -149,7 +149,22 @@ std::vector<Note> notesFilling(std::size_t length, const std::vector<std::pair<i
     return notes;
 }
 
-Buffer clipSound(SoundClip clip, std::size_t length) {
+// Scales a sound so its loudest sample reaches `peak`; keeps every clip clear
+// of clipping and the clips at even loudness.
+Buffer normalised(Buffer sound, float peak) {
+    float loudest = 0;
+    for (const float sample : sound) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    if (loudest > 0) {
+        for (float& sample : sound) {
+            sample *= peak / loudest;
+        }
+    }
+    return sound;
+}
+
+Buffer composeClip(SoundClip clip, std::size_t length) {
     switch (clip) {
     case SoundClip::Ball:
         return glovePop(length, 110, 0.4f);
@@ -185,6 +200,25 @@ Buffer clipSound(SoundClip clip, std::size_t length) {
         return melody(notesFilling(length, {{71, 2}, {74, 2}, {79, 7}}), kOrgan, 0.006f);
     }
     return Buffer(length);
+}
+
+// The thumps and cracks are short and may be loud; the tunes and crowds last
+// and stay softer.
+float loudnessOf(SoundClip clip) {
+    switch (clip) {
+    case SoundClip::Ball:
+    case SoundClip::Strike:
+    case SoundClip::Bat:
+        return 0.85f;
+    case SoundClip::Click:
+        return 0.5f;
+    default:
+        return 0.7f;
+    }
+}
+
+Buffer clipSound(SoundClip clip, std::size_t length) {
+    return normalised(composeClip(clip, length), loudnessOf(clip));
 }
 
 constexpr SoundClip kClips[] = {
