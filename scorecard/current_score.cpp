@@ -4,25 +4,6 @@
 
 #include <algorithm>
 
-std::string ordinalSuffix(int number) {
-    if (number > 20) {
-        number -= 20;
-        while (number > 10) {
-            number -= 10;
-        }
-    }
-    switch (number) {
-    case 1:
-        return "st";
-    case 2:
-        return "nd";
-    case 3:
-        return "rd";
-    default:
-        return "th";
-    }
-}
-
 void recountRuns(GameDocument& document) {
     for (auto& inning : document.innings) {
         inning.visitor.runs = 0;
@@ -41,8 +22,8 @@ std::string scoreTitle(const ProgramValues& values) {
     const int inning = values.state.currentInning + 1;
     const int outs = values.state.outs;
     return std::string(values.state.topHalf == 1 ? "Top" : "Bottom") + " of the " +
-           std::to_string(inning) + ordinalSuffix(inning) + ", " + std::to_string(outs) +
-           (outs == 1 ? " Out" : " Outs");
+           std::to_string(inning) + std::string(ordinalSuffix(inning)) + ", " +
+           std::to_string(outs) + (outs == 1 ? " Out" : " Outs");
 }
 
 std::string atBatStatus(const AtBat& atBat) {
@@ -58,7 +39,8 @@ std::string atBatStatus(const AtBat& atBat) {
                        : "#" + runner + " running for #" + batter + ", scored";
     }
     if (atBat.onBase != 0) {
-        const std::string on = " on " + std::to_string(atBat.base) + ordinalSuffix(atBat.base);
+        const std::string on =
+            " on " + std::to_string(atBat.base) + std::string(ordinalSuffix(atBat.base));
         return sameMan ? "#" + runner + " " + name + on
                        : "#" + runner + " running for #" + batter + "," + on;
     }

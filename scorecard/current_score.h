@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/game_document.h"
+#include "data/ordinal_suffix.h"
 #include "data/program_state.h"
 
 #include <array>
@@ -9,10 +10,6 @@
 
 // What the "Current Score" window says: the half-inning and outs, the state
 // of the at-bat on show, and the line score.
-
-// "st", "nd", "rd" or "th" for an inning or base number: 11, 12 and 13 read
-// "th", 21 "st", 22 "nd".
-std::string ordinalSuffix(int number);
 
 // Sets the runs of every half in the inning table from the at-bats: each
 // runner who reached home counts for his team's half of his inning.

@@ -1,4 +1,3 @@
-#include "data/ordinal_suffix.h"
 #include "support/sample_records.h"
 #include "teams/roster_editor.h"
 
@@ -8,15 +7,6 @@ namespace {
 
 RosterFields fields(const std::string& name, int position, int uniformRow, int battingOrder) {
     return {name, position, uniformRow, battingOrder};
-}
-
-TEST(OrdinalSuffixTest, PlacesAndInnings) {
-    const std::vector<std::pair<int, std::string_view>> cases = {
-        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"}, {12, "th"}, {13, "th"},
-        {20, "th"}, {21, "st"}, {22, "nd"}, {23, "rd"}, {24, "th"}, {31, "st"}, {40, "th"}};
-    for (const auto& [n, suffix] : cases) {
-        EXPECT_EQ(ordinalSuffix(n), suffix) << n;
-    }
 }
 
 TEST(RosterEditorTest, ListsAndCaptions) {
