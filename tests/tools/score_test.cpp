@@ -1,6 +1,7 @@
 #include "support/command_run.h"
 #include "support/sample_records.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -199,6 +200,111 @@ TEST_F(ScoreTest, MenuCommandsWhileScoring) {
     EXPECT_EQ(first["runner"]["name"], "Sal Ortiz");
     EXPECT_EQ(first["runner"]["uniformNumber"], 19);
     EXPECT_EQ(first["batter"]["name"], "Lou Pell");
+}
+
+// One batter's game: plate appearances, hits, runs, runs batted in, walks
+// and strikeouts, as meant when the game was written.
+struct BatterLine {
+    std::string name;
+    int appearances, hits, runs, rbi, walks, strikeouts;
+    friend bool operator==(const BatterLine&, const BatterLine&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const BatterLine& line) {
+        return out << line.name << " " << line.appearances << " PA " << line.hits << " H "
+                   << line.runs << " R " << line.rbi << " RBI " << line.walks << " BB "
+                   << line.strikeouts << " K";
+    }
+};
+
+std::vector<BatterLine> battingLines(const json& atBats) {
+    std::vector<BatterLine> lines;
+    for (const auto& atBat : atBats) {
+        const std::string name = atBat["batter"]["name"];
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&name](const BatterLine& l) { return l.name == name; });
+        if (line == lines.end()) {
+            lines.push_back({name, 0, 0, 0, 0, 0, 0});
+            line = lines.end() - 1;
+        }
+        const int reach = atBat["reachCode"];
+        const int out = atBat["outCode"];
+        ++line->appearances;
+        line->hits += (reach >= 1 && reach <= 4) || reach == 16;
+        line->runs += atBat["scored"].get<int>();
+        line->rbi += atBat["rbi"].get<int>();
+        line->walks += reach == 5 || reach == 6;
+        line->strikeouts += out == 1 || out == 2;
+    }
+    return lines;
+}
+
+TEST_F(ScoreTest, ANineInningGameSavedAndResumedInTheMiddle) {
+    const auto first = score(kScripts + "nine_innings_first_half.txt");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const json saved = dump();
+    EXPECT_EQ(saved["programState"]["currentInning"], 4);
+    EXPECT_EQ(saved["programState"]["topHalf"], 1);
+    ASSERT_EQ(saved["visitorAtBats"].size(), 17u);
+
+    const auto second = score(kScripts + "nine_innings_second_half.txt");
+    ASSERT_EQ(second.status, 0) << second.err;
+    const json game = dump();
+
+    std::vector<int> visitorRuns, homeRuns;
+    for (int inning = 0; inning < 9; ++inning) {
+        visitorRuns.push_back(game["innings"][inning]["visitor"]["runs"]);
+        homeRuns.push_back(game["innings"][inning]["home"]["runs"]);
+    }
+    EXPECT_EQ(visitorRuns, (std::vector<int>{1, 0, 1, 0, 2, 0, 1, 0, 1}));
+    EXPECT_EQ(homeRuns, (std::vector<int>{2, 0, 1, 0, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(game["winningPitcher"]["name"], "Ike Lund");
+    EXPECT_EQ(game["savePitcher"]["name"], "None");
+    EXPECT_EQ(game["losingPitcher"]["name"], "Hal Finn");
+
+    EXPECT_EQ(battingLines(game["visitorAtBats"]),
+              (std::vector<BatterLine>{{"Lou Pell", 5, 3, 3, 1, 1, 0},
+                                       {"Al Reyes", 5, 2, 1, 4, 1, 0},
+                                       {"Ty Moss", 5, 0, 0, 0, 0, 1},
+                                       {"Big Dunn", 4, 1, 0, 1, 0, 1},
+                                       {"Ray Cole", 4, 1, 0, 0, 0, 2},
+                                       {"Ed Park", 4, 2, 0, 0, 0, 0},
+                                       {"Jim Roe", 4, 1, 0, 0, 0, 0},
+                                       {"Kit Bane", 4, 0, 1, 0, 1, 0},
+                                       {"Hal Finn", 4, 1, 1, 0, 0, 1}}));
+    EXPECT_EQ(battingLines(game["homeAtBats"]),
+              (std::vector<BatterLine>{{"Ann Lee", 5, 3, 3, 2, 0, 0},
+                                       {"Bea Cruz", 4, 1, 3, 0, 1, 0},
+                                       {"Cal Wynn", 4, 1, 0, 1, 0, 1},
+                                       {"Dot Fay", 4, 2, 0, 2, 0, 0},
+                                       {"Eve Diaz", 4, 1, 1, 1, 0, 1},
+                                       {"Flo Hart", 4, 1, 0, 1, 0, 1},
+                                       {"Gus Ames", 4, 1, 0, 0, 0, 0},
+                                       {"Hy Nash", 4, 0, 0, 0, 0, 0},
+                                       {"Ike Lund", 4, 0, 0, 0, 0, 2}}));
+
+    const json& top = game["visitorAtBats"];
+    const json& bottom = game["homeAtBats"];
+    // The plays behind the numbers: the called third strike, the wild pitch,
+    // the stolen base, the error, the passed ball that left Finn's run
+    // unearned, Cruz's runs unearned but for the one after her walk.
+    EXPECT_EQ(top[4]["outCode"], 2);
+    EXPECT_EQ(top[5]["advanceCodes"], json::parse("[2,4,0]"));
+    EXPECT_EQ(bottom[2]["advanceCodes"][0], 1);
+    EXPECT_EQ(bottom[2]["errorFielders"][0]["name"], "Lou Pell");
+    EXPECT_EQ(top[26]["batter"]["name"], "Hal Finn");
+    EXPECT_EQ(top[26]["advanceCodes"], json::parse("[2,5,2]"));
+    EXPECT_EQ(top[26]["earned"], 0);
+    std::vector<int> cruzEarned;
+    for (const auto& atBat : bottom) {
+        if (atBat["batter"]["name"] == "Bea Cruz" && atBat["scored"] == 1) {
+            cruzEarned.push_back(atBat["earned"]);
+        }
+    }
+    EXPECT_EQ(cruzEarned, (std::vector<int>{0, 1, 0}));
+    // Every at-bat sits in the inning it was played in, across the resume.
+    EXPECT_EQ(top[16]["inning"], 3);
+    EXPECT_EQ(top[17]["inning"], 4);
+    EXPECT_EQ(top.back()["inning"], 8);
+    EXPECT_EQ(bottom.back()["inning"], 8);
 }
 
 } // namespace
