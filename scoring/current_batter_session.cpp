@@ -134,7 +134,12 @@ void CurrentBatterSession::chooseOnBase(ReachCode choice) {
 }
 
 OutDialog CurrentBatterSession::pressOut() {
+    const bool scored = m_batter.scored == 1;
     if (refusedForDoneBatter(false)) {
+        // The Out button sounds its refusal of a scored runner twice.
+        if (scored) {
+            m_context.play(SoundClip::Refusal);
+        }
         return OutDialog::None;
     }
     return m_batter.onBase == 1 ? OutDialog::RunnerOut : OutDialog::BatterOut;

@@ -134,6 +134,11 @@ TEST_F(ScoringLoopTest, PreviousInningGoesBackToTheOtherSidesHalf) {
     EXPECT_EQ(values.visitorIndex, 2);
     loop.beginTurn();
     EXPECT_EQ(loop.workingAtBat().outCode, OutCode::StrikeOutSwinging);
+    // A closed half is not extended: Next At Bat stays on its last at-bat.
+    loop.endTurn(CurrentBatterResult::NextAtBat);
+    EXPECT_EQ(values.visitorIndex, 2);
+    EXPECT_EQ(visitors().size(), 3u);
+    loop.beginTurn();
     // And forward again to the home half already under way.
     loop.endTurn(CurrentBatterResult::NextInning);
     EXPECT_EQ(values.state.topHalf, 0);

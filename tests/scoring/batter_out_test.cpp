@@ -202,6 +202,7 @@ TEST_F(BatterOutTest, TheOutButtonRefusesAnOutOrScoredPlayer) {
     EXPECT_EQ(prompts.log,
               (std::vector<std::string>{"Player Out: This Player is already out!",
                                         "Player Scored: This player already scored!"}));
+    EXPECT_EQ(sound.clips, std::vector<SoundClip>(3, SoundClip::Refusal));
 }
 
 TEST_F(BatterOutTest, ClearLastOfAStrikeoutChosenInTheDialogLeavesTwoStrikes) {
