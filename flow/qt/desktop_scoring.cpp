@@ -1,0 +1,238 @@
+#include "flow/qt/desktop_scoring.h"
+
+#include "app/menu_marks.h"
+#include "app/qt/dialog_services.h"
+#include "app/qt/main_window.h"
+#include "data/file_names.h"
+#include "flow/game_save.h"
+#include "flow/inning_marks.h"
+#include "flow/qt/score_windows.h"
+#include "flow/scoring_loop.h"
+#include "scorecard/qt/scorecard_window.h"
+#include "scorecard/qt/situation_pane.h"
+#include "scoring/half_inning.h"
+#include "scoring/scorer_prompts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// Sends the engine's repaints to whatever shows that part.
+class DeskRepaint : public RepaintListener {
+public:
+    MainWindow* window = nullptr;
+    TCurrentBatterDialog* panel = nullptr;
+    ScorecardWindow* scorecard = nullptr;
+    SituationPane* situation = nullptr;
+    QWidget* scoreWindow = nullptr;
+    QWidget* pitcherWindow = nullptr;
+    std::function<std::string()> mainCaption;
+
+    void repaint(RepaintArea area) override {
+        switch (area) {
+        case RepaintArea::AtBatView:
+        case RepaintArea::PanelCaption:
+            if (panel != nullptr) {
+                panel->refresh();
+            }
+            break;
+        case RepaintArea::Scorecard:
+            update(scorecard);
+            break;
+        case RepaintArea::Situation:
+            update(situation);
+            break;
+        case RepaintArea::ScoreWindow:
+            update(scoreWindow);
+            break;
+        case RepaintArea::PitcherWindow:
+            update(pitcherWindow);
+            break;
+        case RepaintArea::MainCaption:
+            if (window != nullptr && mainCaption) {
+                window->setWindowTitle(QString::fromStdString(mainCaption()));
+            }
+            break;
+        case RepaintArea::MainWindow:
+            for (QWidget* part : {static_cast<QWidget*>(scorecard),
+                                  static_cast<QWidget*>(situation), scoreWindow, pitcherWindow}) {
+                update(part);
+            }
+            if (panel != nullptr) {
+                panel->refresh();
+            }
+            break;
+        }
+    }
+
+    void all() { repaint(RepaintArea::MainWindow); }
+
+private:
+    static void update(QWidget* part) {
+        if (part == nullptr) {
+            return;
+        }
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(part)) {
+            area->viewport()->update();
+        }
+        part->update();
+    }
+};
+
+// The names the panel's picture shows when its check boxes ask for them.
+AtBatPictureNames pictureNames(const ScoringLoop& loop, const GameDocument& game,
+                               const ProgramValues& values, const AtBat& working,
+                               const ViewFlags& flags) {
+    AtBatPictureNames names;
+    const Side fielding = battingSide(values) == Side::Visitor ? Side::Home : Side::Visitor;
+    if (flags.showFielders) {
+        names.fielders[0] = textOf(working.pitcher.name);
+        for (int position = 2; position <= 10; ++position) {
+            const Player fielder = game.historyPlayerAt(
+                fielding, static_cast<PositionCode>(position), values.state.currentInning);
+            if (!isBlankPlayer(fielder)) {
+                names.fielders[static_cast<std::size_t>(position - 1)] = textOf(fielder.name);
+            }
+        }
+    }
+    if (flags.showRunners) {
+        const auto runners = RunnersOnBase(game, values);
+        const auto& atBats = game.atBats(battingSide(values));
+        for (int i = 0; i < runners.count; ++i) {
+            const AtBat& runner =
+                atBats[static_cast<std::size_t>(runners.index[static_cast<std::size_t>(i)])];
+            if (runner.base >= 1 && runner.base <= 3) {
+                names.runners[static_cast<std::size_t>(runner.base - 1)] =
+                    textOf(runner.runner.name);
+            }
+        }
+    }
+    (void)loop;
+    return names;
+}
+
+void showFailure(QWidget* owner, const FileResult& result) {
+    if (!result) {
+        messageBox(owner, QString::fromStdString(result.reason()), QStringLiteral("Not Saved"),
+                   kBoxOk | kIconExclamation);
+    }
+}
+
+// The menu commands that act on the game while it is scored.
+void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& repaint,
+                            std::function<void()> modifyAtBat) {
+    CommandTable& commands = window.commands();
+    commands.connect(Command::SaveGame, [&window, &loop] { showFailure(&window, saveGame(loop)); });
+    commands.connect(Command::SaveGameAs, [&window, &loop] {
+        const auto path = chooseFile(&window, QStringLiteral("Save Game As..."),
+                                     QStringLiteral("*.gam"), FileDialogPurpose::Save);
+        if (path) {
+            showFailure(&window, saveGameAs(loop, path->toStdString()));
+        }
+    });
+    const auto correction = [&loop, &repaint](bool (*command)(ScoringLoop&)) {
+        return [&loop, &repaint, command] {
+            if (command(loop)) {
+                repaint.all();
+            }
+        };
+    };
+    commands.connect(Command::DeleteLastAtBat, correction(deleteLastAtBat));
+    commands.connect(Command::InningMarkForward, correction(moveMarkForward));
+    commands.connect(Command::InningMarkBackward, correction(moveMarkBackward));
+    commands.connect(Command::InningMarkDeleteLast, correction(deleteLastMark));
+    commands.connect(Command::ModifyAtBat, [modifyAtBat, &repaint] {
+        if (modifyAtBat) {
+            modifyAtBat();
+            repaint.all();
+        }
+    });
+}
+
+void disconnectScoringCommands(MainWindow& window) {
+    for (const Command command : {Command::SaveGame, Command::SaveGameAs, Command::DeleteLastAtBat,
+                                  Command::InningMarkForward, Command::InningMarkBackward,
+                                  Command::InningMarkDeleteLast, Command::ModifyAtBat}) {
+        window.commands().connect(command, {});
+    }
+}
+
+} // namespace
+
+void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game) {
+    ProgramValues& values = window.values();
+    auto* scorecard = dynamic_cast<ScorecardWindow*>(window.scorecardWindow());
+    auto* situation = dynamic_cast<SituationPane*>(window.situationPane());
+
+    DeskRepaint repaint;
+    repaint.window = &window;
+    repaint.scorecard = scorecard;
+    repaint.situation = situation;
+    TCurrentBatterDialog* panel = nullptr;
+    std::unique_ptr<ScorerPrompts> prompts = desk.makePrompts(
+        &window, [&panel]() -> TAtBatView* { return panel != nullptr ? &panel->view() : nullptr; });
+    ScoringContext context{game, values, *prompts, sound, repaint};
+    ScoringLoop loop(context);
+    repaint.mainCaption = [&loop] { return loop.mainCaption(); };
+
+    setScoringMenuState(window.menu(), true);
+    CurrentScoreWindow scoreWindow(&window, game, values, loop.workingAtBat());
+    PitcherStatsWindow pitcherWindow(&window, game, values, loop.workingAtBat());
+    scoreWindow.placeOnDesktop(1);
+    pitcherWindow.placeOnDesktop(2);
+    scoreWindow.show();
+    pitcherWindow.show();
+    repaint.scoreWindow = &scoreWindow;
+    repaint.pitcherWindow = &pitcherWindow;
+    if (scorecard != nullptr) {
+        scorecard->setGame(&game);
+        scorecard->setJumpToAtBat([&loop, &panel](int index) {
+            if (panel != nullptr) {
+                loop.jumpToAtBat(static_cast<int16_t>(index));
+                panel->finish(CurrentBatterResult::JumpToAtBat);
+            }
+        });
+    }
+    if (situation != nullptr) {
+        situation->setGame(&game, &loop.workingAtBat());
+        situation->setFirstRowChanged([scorecard](int row) {
+            if (scorecard != nullptr) {
+                scorecard->setFirstRow(row);
+            }
+        });
+    }
+    connectScoringCommands(window, loop, repaint, {});
+
+    loop.start();
+    repaint.repaint(RepaintArea::MainCaption);
+    while (loop.running()) {
+        loop.beginTurn();
+        TCurrentBatterDialog current(
+            &window, loop.session(), desk.dialogs, [&loop, &game, &values] {
+                return pictureNames(loop, game, values, loop.workingAtBat(),
+                                    loop.session().viewFlags());
+            });
+        panel = &current;
+        repaint.panel = &current;
+        repaint.all();
+        const CurrentBatterResult result = current.run(desk.panelPosition);
+        repaint.panel = nullptr;
+        panel = nullptr;
+        loop.endTurn(result);
+        repaint.all();
+        repaint.repaint(RepaintArea::MainCaption);
+    }
+    showFailure(&window, loop.finish());
+
+    disconnectScoringCommands(window);
+    if (scorecard != nullptr) {
+        scorecard->setGame(nullptr);
+        scorecard->setJumpToAtBat({});
+    }
+    if (situation != nullptr) {
+        situation->setGame(nullptr, nullptr);
+    }
+    setScoringMenuState(window.menu(), false);
+    window.setWindowTitle(QString::fromLatin1(kProgramCaption));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/game_document.h"
+#include "scoring/qt/current_batter_dialog.h"
+
+#include <functional>
+
+#include <QPoint>
+
+class MainWindow;
+class ScorerPrompts;
+class Sound;
+class TAtBatView;
+
+// What scoring on screen keeps from one game to the next for the whole run:
+// where the scorer left the Current Batter panel.
+struct ScoringDesk {
+    QPoint panelPosition;
+    PanelDialogs dialogs;
+    // The scorer's questions while scoring, answered on `owner`; the panel's
+    // picture answers where the ball was hit.
+    std::function<std::unique_ptr<ScorerPrompts>(QWidget* owner, std::function<TAtBatView*()> view)>
+        makePrompts;
+};
+
+// Scores `game` on screen, from its first at-bat or where it was saved:
+// the Current Batter panel beside the main window, the scorecard and the
+// lineup pane inside it, the two score windows at the bottom right, and the
+// menu's scoring commands. Returns when the scorer stops and the game has
+// been written.
+void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game);

@@ -1,0 +1,223 @@
+#include "scoring/qt/current_batter_dialog.h"
+
+#include "app/qt/text_placement.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// The panel is laid out in dialog units of the old system font: a quarter
+// of its average character width across, an eighth of its height down.
+constexpr int kUnitX = 7;
+constexpr int kUnitY = 17;
+
+QRect dialogUnits(int x, int y, int width, int height) {
+    return {x * kUnitX / 4, y * kUnitY / 8, width * kUnitX / 4, height * kUnitY / 8};
+}
+
+} // namespace
+
+TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession& session,
+                                           PanelDialogs dialogs, TAtBatView::NamesSource names)
+    : QDialog(parent), m_session(session), m_dialogs(std::move(dialogs)) {
+    setObjectName(QStringLiteral("CurrentBatterDialog"));
+    setModal(false);
+    const QRect whole = dialogUnits(0, 0, 106, 199);
+    setFixedSize(whole.size());
+
+    m_view = new TAtBatView(this, session.atBat(), std::move(names));
+    m_view->move(whole.width() / 2 - kUnitX - 83, whole.height() / 100);
+
+    const QFont small = programFont(QStringLiteral("Arial"), 11, 400);
+    const auto button = [this, &small](const QString& caption, const char* name, QRect place,
+                                       const std::function<void()>& pressed, bool smallText) {
+        auto* push = new QPushButton(caption, this);
+        push->setObjectName(QString::fromLatin1(name));
+        push->setGeometry(place);
+        push->setAutoDefault(false);
+        if (smallText) {
+            push->setFont(small);
+        }
+        connect(push, &QPushButton::clicked, this, pressed);
+        return push;
+    };
+    const auto navigate = [this](CurrentBatterResult result) {
+        return [this, result] { finish(m_session.navigate(result)); };
+    };
+
+    button(
+        QStringLiteral("&Strike"), "strike", dialogUnits(3, 95, 32, 20),
+        [this] { act([this] { m_session.strike(); }); }, false);
+    button(
+        QStringLiteral("&Ball"), "ball", dialogUnits(37, 95, 32, 20),
+        [this] { act([this] { m_session.ball(); }); }, false);
+    button(
+        QStringLiteral("&Foul"), "foul", dialogUnits(71, 95, 32, 20),
+        [this] { act([this] { m_session.foul(); }); }, false);
+    button(
+        QStringLiteral("&On Base"), "onBase", dialogUnits(3, 116, 32, 20), [this] { onBase(); },
+        false);
+    button(
+        QStringLiteral("O&ut"), "out", dialogUnits(37, 116, 32, 20), [this] { out(); }, false);
+    button(
+        QStringLiteral("&Advance"), "advance", dialogUnits(71, 116, 32, 20), [this] { advance(); },
+        false);
+    button(QStringLiteral("&Previous\nAt Bat"), "previousAtBat", dialogUnits(14, 137, 38, 18),
+           navigate(CurrentBatterResult::PreviousAtBat), true);
+    button(QStringLiteral("&Next\nAt Bat"), "nextAtBat", dialogUnits(57, 137, 38, 18),
+           navigate(CurrentBatterResult::NextAtBat), true);
+    button(QStringLiteral("P&revious\nInning"), "previousInning", dialogUnits(14, 158, 38, 18),
+           navigate(CurrentBatterResult::PreviousInning), true);
+    button(QStringLiteral("Nex&t\nInning"), "nextInning", dialogUnits(57, 158, 38, 18),
+           navigate(CurrentBatterResult::NextInning), true);
+    button(
+        QStringLiteral("&Clear Last"), "clearLast", dialogUnits(37, 177, 32, 9),
+        [this] { act([this] { m_session.clearLast(); }); }, true);
+    button(
+        QStringLiteral("C&lear All"), "clearAll", dialogUnits(37, 187, 32, 9),
+        [this] { act([this] { m_session.clearAll(); }); }, true);
+    button(
+        QStringLiteral("Stop\n&Game"), "stopGame", dialogUnits(71, 177, 32, 20),
+        [this] { stopGame(); }, true);
+    button(
+        QStringLiteral("RB&I"), "rbi", dialogUnits(3, 177, 32, 9),
+        [this] { act([this] { m_session.rbi(); }); }, true);
+    button(
+        QStringLiteral("&Earned Run"), "earnedRun", dialogUnits(3, 187, 32, 9),
+        [this] { act([this] { m_session.earnedRun(); }); }, true);
+
+    // The out number's small arrows beside the count.
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setObjectName(QStringLiteral("outNumberUp"));
+    down->setObjectName(QStringLiteral("outNumberDown"));
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    up->setGeometry(dialogUnits(96, 71, 7, 6));
+    down->setGeometry(dialogUnits(96, 77, 7, 6));
+    connect(up, &QToolButton::clicked, this, [this] { act([this] { m_session.outNumberUp(); }); });
+    connect(down, &QToolButton::clicked, this,
+            [this] { act([this] { m_session.outNumberDown(); }); });
+
+    m_viewFielders = new QCheckBox(QStringLiteral("&View Fielders"), this);
+    m_viewRunners = new QCheckBox(QStringLiteral("R&unners"), this);
+    m_viewFielders->setObjectName(QStringLiteral("viewFielders"));
+    m_viewRunners->setObjectName(QStringLiteral("viewRunners"));
+    m_viewFielders->setFont(small);
+    m_viewRunners->setFont(small);
+    m_viewFielders->setGeometry(dialogUnits(5, 85, 56, 10));
+    m_viewRunners->setGeometry(dialogUnits(62, 85, 38, 10));
+    connect(m_viewFielders, &QCheckBox::clicked, this,
+            [this] { act([this] { m_session.toggleViewFielders(); }); });
+    connect(m_viewRunners, &QCheckBox::clicked, this,
+            [this] { act([this] { m_session.toggleViewRunners(); }); });
+    refresh();
+}
+
+CurrentBatterResult TCurrentBatterDialog::run(QPoint& position) {
+    move(position);
+    show();
+    raise();
+    if (!m_result) {
+        QEventLoop waiting;
+        m_stopWaiting = [&waiting] { waiting.quit(); };
+        waiting.exec();
+        m_stopWaiting = nullptr;
+    }
+    position = pos();
+    hide();
+    return m_result.value_or(CurrentBatterResult::Escape);
+}
+
+void TCurrentBatterDialog::finish(CurrentBatterResult result) {
+    if (m_result) {
+        return;
+    }
+    m_result = result;
+    if (m_stopWaiting) {
+        m_stopWaiting();
+    }
+}
+
+void TCurrentBatterDialog::refresh() {
+    setWindowTitle(QString::fromStdString(m_session.caption()));
+    m_viewFielders->setChecked(m_session.viewFlags().showFielders);
+    m_viewRunners->setChecked(m_session.viewFlags().showRunners);
+    m_view->update();
+}
+
+void TCurrentBatterDialog::act(const std::function<void()>& rule) {
+    if (m_result) {
+        return; // closing: the at-bat is being stored
+    }
+    rule();
+    refresh();
+}
+
+void TCurrentBatterDialog::onBase() {
+    act([this] {
+        if (m_session.pressOnBase() && m_dialogs.onBase) {
+            if (const auto choice = m_dialogs.onBase(this, m_session.atBat())) {
+                m_session.chooseOnBase(*choice);
+            }
+        }
+    });
+}
+
+void TCurrentBatterDialog::out() {
+    act([this] {
+        switch (m_session.pressOut()) {
+        case OutDialog::BatterOut:
+            if (m_dialogs.batterOut) {
+                if (const auto choice = m_dialogs.batterOut(this, m_session.atBat())) {
+                    m_session.chooseBatterOut(*choice);
+                }
+            }
+            break;
+        case OutDialog::RunnerOut:
+            if (m_dialogs.runnerOut) {
+                if (const auto choice = m_dialogs.runnerOut(this, m_session.atBat())) {
+                    m_session.chooseRunnerOut(*choice);
+                }
+            }
+            break;
+        case OutDialog::None:
+            break;
+        }
+    });
+}
+
+void TCurrentBatterDialog::advance() {
+    act([this] {
+        if (m_session.pressAdvance() && m_dialogs.runnerAdvance) {
+            if (const auto choice = m_dialogs.runnerAdvance(this, m_session.atBat())) {
+                m_session.chooseAdvance(*choice);
+            }
+        }
+    });
+}
+
+void TCurrentBatterDialog::stopGame() {
+    if (const auto result = m_session.stopGame()) {
+        finish(*result);
+    }
+}
+
+void TCurrentBatterDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        finish(CurrentBatterResult::Escape);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TCurrentBatterDialog::closeEvent(QCloseEvent* event) {
+    // Closed from its title bar: as Escape.
+    finish(CurrentBatterResult::Escape);
+    event->ignore();
+}

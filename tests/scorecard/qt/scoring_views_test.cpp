@@ -1,0 +1,149 @@
+#include "resources/picture_geometry.h"
+#include "scorecard/qt/scorecard_cell_painter.h"
+#include "scorecard/qt/scorecard_window.h"
+#include "scoring/qt/at_bat_painter.h"
+#include "support/sample_records.h"
+
+#include <QtTest>
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+
+QColor colourAt(const QImage& image, int x, int y) {
+    return QColor(image.pixel(x, y)).toRgb();
+}
+
+AtBat homeRun() {
+    AtBat atBat;
+    atBat.onBase = 1;
+    atBat.reachCode = ReachCode::HomeRun;
+    atBat.base = kHomePlate;
+    atBat.scored = 1;
+    atBat.earned = 1;
+    atBat.rbi = 1;
+    atBat.hitX = 40;
+    atBat.hitY = 40;
+    return atBat;
+}
+
+int pixelsOf(const QImage& image, const QColor& colour, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += colourAt(image, x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class ScoringViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thePanelPictureDrawsThePathBetweenTheBases();
+    void thePanelPictureCountAndHitLine();
+    void aScorecardBoxFillsItsCountAndDiamond();
+    void aDoubleClickOnABorderHitsNothing();
+};
+
+void ScoringViewsTest::thePanelPictureDrawsThePathBetweenTheBases() {
+    const AtBatPainter painter;
+    AtBat single;
+    single.onBase = 1;
+    single.reachCode = ReachCode::Single;
+    single.base = 1;
+    const QImage first = painter.paint(single, {});
+    // Home (91, 137) to first (114, 114): the middle of the line is black,
+    // the way on to second is not drawn.
+    QCOMPARE(colourAt(first, 102, 126), kBlack);
+    QVERIFY(colourAt(first, 102, 102) != kBlack);
+
+    const QImage around = painter.paint(homeRun(), {});
+    QCOMPARE(colourAt(around, 102, 102), kBlack); // first to second
+    QCOMPARE(colourAt(around, 79, 102), kBlack);  // second to third
+    QCOMPARE(colourAt(around, 79, 125), kBlack);  // third to home
+    // The diamond of a run is filled inside the path.
+    QCOMPARE(colourAt(around, 91, 113), QColor(96, 96, 96));
+    QCOMPARE(colourAt(first, 91, 113), colourAt(painter.paint(AtBat{}, {}), 91, 113));
+}
+
+void ScoringViewsTest::thePanelPictureCountAndHitLine() {
+    const AtBatPainter painter;
+    AtBat atBat = homeRun();
+    atBat.strikes = 1;
+    atBat.balls = 2;
+    const QImage image = painter.paint(atBat, {});
+    const int width = AtBatPainter::kWidth;
+    const QColor used(160, 160, 160);
+    QCOMPARE(colourAt(image, width - 23, 8), used);               // first strike
+    QCOMPARE(colourAt(image, width - 23, 23), QColor(Qt::white)); // second strike
+    QCOMPARE(colourAt(image, width - 8, 23), used);               // second ball
+    QCOMPARE(colourAt(image, width - 8, 38), QColor(Qt::white));  // third ball
+
+    // The ball went to (40, 40): the dotted line runs from home toward it.
+    const QColor hitLine(128, 128, 255);
+    QVERIFY(pixelsOf(image, hitLine, QRect(45, 45, 40, 80)) > 20);
+    AtBat walk = atBat;
+    walk.reachCode = ReachCode::BaseOnBalls;
+    QCOMPARE(pixelsOf(painter.paint(walk, {}), hitLine, QRect(45, 45, 40, 80)), 0);
+}
+
+void ScoringViewsTest::aScorecardBoxFillsItsCountAndDiamond() {
+    const ScorecardCellPainter painter;
+    const QColor grey(128, 128, 128);
+    AtBat walk;
+    walk.onBase = 1;
+    walk.reachCode = ReachCode::BaseOnBalls;
+    walk.base = 1;
+    walk.balls = 4;
+    walk.strikes = 1;
+    const QImage box = painter.cellImage(walk, false);
+    for (int j = 0; j < cell_picture::kCountRows; ++j) {
+        const auto ball = cell_picture::ballBox(j);
+        QCOMPARE(colourAt(box, ball.x, ball.y), grey);
+    }
+    const auto firstStrike = cell_picture::strikeBox(0);
+    const auto secondStrike = cell_picture::strikeBox(1);
+    QCOMPARE(colourAt(box, firstStrike.x, firstStrike.y), grey);
+    QVERIFY(colourAt(box, secondStrike.x, secondStrike.y) != grey);
+    // Home (25, 32) to first (31, 26).
+    QCOMPARE(colourAt(box, 28, 29), kBlack);
+    QVERIFY(colourAt(box, 25, 26) != grey);
+
+    const QImage run = painter.cellImage(homeRun(), false);
+    QCOMPARE(colourAt(run, 25, 26), grey);
+    // On the highlight picture everything sits two pixels lower and right.
+    const QImage current = painter.cellImage(homeRun(), true);
+    QCOMPARE(colourAt(current, 27, 28), grey);
+}
+
+void ScoringViewsTest::aDoubleClickOnABorderHitsNothing() {
+    GameDocument game;
+    game.visitor = nineManTeam("River Hawks");
+    game.visitorAtBats = {atBatIn(0, game.visitor.players[0]), atBatIn(0, game.visitor.players[1])};
+    ProgramValues values;
+    values.gameActive = 1;
+    values.state.topHalf = 1;
+    ScorecardWindow card(nullptr, values);
+    card.resize(400, 300);
+    card.setGame(&game);
+    std::vector<int> jumps;
+    card.setJumpToAtBat([&jumps](int index) { jumps.push_back(index); });
+    card.show();
+    const int header = card.headerHeight();
+    QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, QPoint(25, header + 48 + 20));
+    QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, QPoint(25, header + 48));
+    QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, QPoint(50, header + 20));
+    QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, QPoint(75, header + 20));
+    QCOMPARE(jumps, std::vector<int>{1});
+
+    values.gameActive = 0; // nothing is being scored
+    QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, QPoint(25, header + 20));
+    QCOMPARE(jumps, std::vector<int>{1});
+}
+
+QTEST_MAIN(ScoringViewsTest)
+#include "scoring_views_test.moc"
