@@ -1,0 +1,103 @@
+#include "scoring/qt/runner_base_dialog.h"
+
+#include "app/qt/pictures.h"
+#include "resources/picture_geometry.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr PicturePoint kBases[] = {field_picture::kFirst, field_picture::kSecond,
+                                   field_picture::kThird, field_picture::kHome};
+const char* const kBaseNames[] = {"First Base", "Second Base", "Third Base", "Home Plate"};
+
+// The runner's top left corner on the field picture, beside his base.
+PicturePoint runnerCorner(int base) {
+    switch (base) {
+    case 1:
+        return {104, 40};
+    case 2:
+        return {73, 15};
+    default:
+        return {45, 40};
+    }
+}
+
+} // namespace
+
+TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerName, int base,
+                                     bool outOffered, RunnerDialogPositions& positions)
+    : ModalDialog(parent), m_base(base), m_positions(positions) {
+    setWindowTitle(QString::fromStdString(runnerName) + QStringLiteral(" Goes To ?"));
+
+    auto* field = new QLabel(this);
+    field->setObjectName(QStringLiteral("field"));
+    field->setPixmap(picturePixmap(Picture::Field));
+    field->setFixedSize(field_picture::kWidth, field_picture::kHeight);
+
+    if (base >= 1 && base <= 3) {
+        auto* runner = new QLabel(field);
+        runner->setObjectName(QStringLiteral("runner"));
+        runner->setPixmap(picturePixmap(Picture::Runner));
+        runner->setFixedSize(50, 50);
+        const PicturePoint corner = runnerCorner(base);
+        runner->move(corner.x, corner.y);
+        // The bases' boxes stay clickable where the runner overlaps them.
+        runner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    for (int k = 1; k <= 4; ++k) {
+        // Only the box stands on the base; its caption "&1" .. "&4" (4 for
+        // home) gives the access key.
+        auto* box = new QCheckBox(QStringLiteral("&%1").arg(k), field);
+        box->setObjectName(QStringLiteral("base%1").arg(k));
+        box->setToolTip(QString::fromLatin1(kBaseNames[k - 1]));
+        box->setAccessibleName(QString::fromLatin1(kBaseNames[k - 1]));
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+        box->setFixedSize(indicator, indicator);
+        const PicturePoint at = kBases[k - 1];
+        box->move(at.x - indicator / 2, at.y - indicator / 2);
+        connect(box, &QCheckBox::clicked, this, [this, k] { baseClicked(k); });
+        m_boxes[static_cast<std::size_t>(k - 1)] = box;
+    }
+
+    auto* out = new QPushButton(QStringLiteral("O&ut"), this);
+    out->setObjectName(QStringLiteral("out"));
+    out->setEnabled(outOffered);
+    connect(out, &QPushButton::clicked, this, [this] {
+        m_answer = RunnerBaseAnswer::out();
+        done(kOutResult);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(field, 0, Qt::AlignCenter);
+    layout->addWidget(out, 0, Qt::AlignRight);
+    move(m_positions.runnerDiamond);
+}
+
+void TRunnerBaseDialog::baseClicked(int base) {
+    if (base < m_base) {
+        // He does not run the bases backwards.
+        m_boxes[static_cast<std::size_t>(base - 1)]->setChecked(false);
+        return;
+    }
+    m_answer = RunnerBaseAnswer::toBase(static_cast<int16_t>(base));
+    done(base);
+}
+
+void TRunnerBaseDialog::done(int result) {
+    m_positions.runnerDiamond = pos();
+    ModalDialog::done(result);
+}
+
+RunnerBaseAnswer runRunnerBaseDialog(QWidget* owner, const std::string& runnerName, int base,
+                                     bool outOffered, RunnerDialogPositions& positions) {
+    TRunnerBaseDialog dialog(owner, runnerName, base, outOffered, positions);
+    dialog.exec();
+    return dialog.answer();
+}
