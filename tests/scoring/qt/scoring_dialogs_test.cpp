@@ -1,0 +1,499 @@
+#include "app/sound.h"
+#include "dialog_clicks.h"
+#include "resources/picture_geometry.h"
+#include "scoring/qt/batter_out_dialog.h"
+#include "scoring/qt/edit_fielders_dialog.h"
+#include "scoring/qt/indicate_fielder_dialog.h"
+#include "scoring/qt/on_base_dialog.h"
+#include "scoring/qt/other_out_dialog.h"
+#include "scoring/qt/runner_advance_dialog.h"
+#include "scoring/qt/runner_base_dialog.h"
+#include "scoring/qt/runner_out_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+class CountingSound : public Sound {
+public:
+    void playClip(SoundClip clip) override { clips.push_back(clip); }
+    std::vector<SoundClip> clips;
+};
+
+// The choices of one of the four choice dialogs, by caption.
+struct ChoiceTable {
+    const char* dialog;
+    std::vector<std::pair<const char*, int>> choices;
+};
+
+const ChoiceTable kOnBase{"On Base",
+                          {{"&Single", 1},
+                           {"B&unt", 16},
+                           {"&Double", 2},
+                           {"&Triple", 3},
+                           {"&Home Run", 4},
+                           {"&Base on Balls", 5},
+                           {"I&ntentional Walk", 6},
+                           {"Hit By &Pitch", 7},
+                           {"&Awarded Base", 8},
+                           {"&Interference", 9},
+                           {"&Fielder's Choice", 10},
+                           {"&Error", 11},
+                           {"Wild Pitch", 14},
+                           {"Passed Ball", 15},
+                           {"Assist &With Error", 12},
+                           {"Sa&crifice With Error", 13}}};
+
+const ChoiceTable kBatterOut{"Batter Out",
+                             {{"&Strike Out - Swinging", 1},
+                              {"Strike Out - &Looking", 2},
+                              {"&Ground Out", 3},
+                              {"&Fly Out", 4},
+                              {"Foul Fl&y Out", 5},
+                              {"S&acrifice", 30},
+                              {"Sacrifice Fly", 8},
+                              {"Sa&crifice Bunt", 9},
+                              {"&Infield Fly", 32},
+                              {"Interference / &Obstruction", 10},
+                              {"D&ropped 3rd Strike - Out at First", 11},
+                              {"&Bunt Foul with 2 Strikes", 12},
+                              {"Touched By O&wn Batted Ball", 24},
+                              {"Grounded Into Double Play", 31},
+                              {"&Double Play", 6},
+                              {"&Triple Play", 7},
+                              {"Left Base &Path", 19},
+                              {"&Missed Base", 20},
+                              {"Ill&egally Batted Ball", 21},
+                              {"Batted O&ut Of Turn", 22},
+                              {"Line Dri&ve", 25},
+                              {"Thrown Bat", 33},
+                              {"Bunt Out", 34}}};
+
+const ChoiceTable kRunnerOut{"Runner Out",
+                             {{"&Forced Out", 13},
+                              {"&Tagged Out", 14},
+                              {"&Caught Stealing", 15},
+                              {"Left Base &Early", 16},
+                              {"&Interference", 10},
+                              {"&Did Not Tag Up", 17},
+                              {"&Picked Off", 18},
+                              {"Left &Base Path", 19},
+                              {"&Missed Base", 20},
+                              {"&Hit By Fair Ball", 23},
+                              {"Called &Out", 26},
+                              {"Circle &Violation", 27},
+                              {"&Leading Off Violation", 28},
+                              {"Head First &Slide", 29}}};
+
+// Runner Advance by AdvanceChoice, in the dialog's order.
+const ChoiceTable kRunnerAdvance{"Runner Advance",
+                                 {{"&Batted Forward", 0},
+                                  {"St&olen Base", 1},
+                                  {"&Passed Ball", 2},
+                                  {"&Wild Pitch", 3},
+                                  {"&Error", 4},
+                                  {"Ba&lk", 5},
+                                  {"&Awarded Base", 6},
+                                  {"A&dditional Base", 7},
+                                  {"E&rror", 8},
+                                  {"W&ild Pitch", 9},
+                                  {"Pa&ssed Ball", 10},
+                                  {"Bal&k", 11}}};
+
+// One dialog of each kind, shown, and the code of its choice (-1 for none).
+struct OpenChoiceDialog {
+    std::unique_ptr<ModalDialog> dialog;
+    std::function<int()> choice;
+};
+
+OpenChoiceDialog openChoiceDialog(const QString& which, RunnerDialogPositions& positions) {
+    OpenChoiceDialog open;
+    if (which == QLatin1String("On Base")) {
+        auto* dialog = new TOnBaseDialog(nullptr);
+        open.choice = [dialog] { return dialog->choice() ? int(*dialog->choice()) : -1; };
+        open.dialog.reset(dialog);
+    } else if (which == QLatin1String("Batter Out")) {
+        auto* dialog = new TBatterOutDialog(nullptr);
+        open.choice = [dialog] { return dialog->choice() ? int(*dialog->choice()) : -1; };
+        open.dialog.reset(dialog);
+    } else if (which == QLatin1String("Runner Out")) {
+        auto* dialog = new TRunnerOutDialog(nullptr, positions);
+        open.choice = [dialog] { return dialog->choice() ? int(*dialog->choice()) : -1; };
+        open.dialog.reset(dialog);
+    } else {
+        auto* dialog = new TRunnerAdvanceDialog(nullptr);
+        open.choice = [dialog] { return dialog->choice() ? int(*dialog->choice()) : -1; };
+        open.dialog.reset(dialog);
+    }
+    open.dialog->show();
+    return open;
+}
+
+QStringList radioCaptions(QWidget* dialog) {
+    QStringList captions;
+    for (auto* radio : dialog->findChildren<QRadioButton*>()) {
+        captions << radio->text();
+    }
+    captions.sort();
+    return captions;
+}
+
+} // namespace
+
+class ScoringDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyChoiceRecordsAndClosesAtOnce_data();
+    void everyChoiceRecordsAndClosesAtOnce();
+    void eachDialogOffersExactlyItsChoices_data();
+    void eachDialogOffersExactlyItsChoices();
+    void cancelRecordsNothing_data();
+    void cancelRecordsNothing();
+    void accessKeyActsAsAClick();
+
+    void runnerDiamondTakesBasesAheadOfTheRunner_data();
+    void runnerDiamondTakesBasesAheadOfTheRunner();
+    void runnerDiamondShowsTheRunnerAtHisBase();
+    void runnerDiamondOutAndClosing();
+    void runnerDialogsOpenWhereTheyWereLeft();
+
+    void enterFieldersKeepsTheClickOrder();
+    void enterFieldersTakesFourAndClears();
+    void chargeErrorClosesAtTheFirstClick();
+    void fielderBoxesSitApartOnTheField();
+
+    void otherOutPickerWaitsForThePlaysOuts();
+    void indicateFielderGivesThePickedRow();
+
+private:
+    CountingSound m_sound;
+};
+
+void ScoringDialogsTest::everyChoiceRecordsAndClosesAtOnce_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("code");
+    for (const ChoiceTable* table : {&kOnBase, &kBatterOut, &kRunnerOut, &kRunnerAdvance}) {
+        for (const auto& [caption, code] : table->choices) {
+            QTest::addRow("%s %s", table->dialog, caption)
+                << QString::fromLatin1(table->dialog) << QString::fromLatin1(caption) << code;
+        }
+    }
+}
+
+void ScoringDialogsTest::everyChoiceRecordsAndClosesAtOnce() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QFETCH(int, code);
+    RunnerDialogPositions positions;
+    auto open = openChoiceDialog(dialog, positions);
+    QCOMPARE(open.dialog->windowTitle(), dialog);
+    QVERIFY(clickText(open.dialog.get(), caption));
+    QVERIFY(!open.dialog->isVisible());
+    QCOMPARE(open.dialog->result(), int(kResultOk));
+    QCOMPARE(open.choice(), code);
+}
+
+void ScoringDialogsTest::eachDialogOffersExactlyItsChoices_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("captions");
+    for (const ChoiceTable* table : {&kOnBase, &kBatterOut, &kRunnerOut, &kRunnerAdvance}) {
+        QStringList captions;
+        for (const auto& choice : table->choices) {
+            captions << QString::fromLatin1(choice.first);
+        }
+        captions.sort();
+        QTest::newRow(table->dialog) << QString::fromLatin1(table->dialog) << captions;
+    }
+}
+
+void ScoringDialogsTest::eachDialogOffersExactlyItsChoices() {
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, captions);
+    RunnerDialogPositions positions;
+    auto open = openChoiceDialog(dialog, positions);
+    QCOMPARE(radioCaptions(open.dialog.get()), captions);
+}
+
+void ScoringDialogsTest::cancelRecordsNothing_data() {
+    QTest::addColumn<QString>("dialog");
+    for (const ChoiceTable* table : {&kOnBase, &kBatterOut, &kRunnerOut, &kRunnerAdvance}) {
+        QTest::newRow(table->dialog) << QString::fromLatin1(table->dialog);
+    }
+}
+
+void ScoringDialogsTest::cancelRecordsNothing() {
+    QFETCH(QString, dialog);
+    RunnerDialogPositions positions;
+    auto open = openChoiceDialog(dialog, positions);
+    QVERIFY(clickText(open.dialog.get(), "&Cancel"));
+    QCOMPARE(open.dialog->result(), int(kResultCancel));
+    QCOMPARE(open.choice(), -1);
+
+    // Escape is Cancel too.
+    auto again = openChoiceDialog(dialog, positions);
+    QTest::keyClick(again.dialog.get(), Qt::Key_Escape);
+    QCOMPARE(again.dialog->result(), int(kResultCancel));
+    QCOMPARE(again.choice(), -1);
+}
+
+void ScoringDialogsTest::accessKeyActsAsAClick() {
+    TOnBaseDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.choice(), std::optional(ReachCode::Triple));
+}
+
+void ScoringDialogsTest::runnerDiamondTakesBasesAheadOfTheRunner_data() {
+    QTest::addColumn<int>("runnerOn");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("answer"); // 0: the diamond stays open
+    QTest::newRow("second, box of first") << 2 << 1 << 0;
+    QTest::newRow("second, his own base") << 2 << 2 << 2;
+    QTest::newRow("second, home") << 2 << 4 << 4;
+    QTest::newRow("first, third") << 1 << 3 << 3;
+    QTest::newRow("third, box of second") << 3 << 2 << 0;
+    QTest::newRow("third, home") << 3 << 4 << 4;
+}
+
+void ScoringDialogsTest::runnerDiamondTakesBasesAheadOfTheRunner() {
+    QFETCH(int, runnerOn);
+    QFETCH(int, clicked);
+    QFETCH(int, answer);
+    RunnerDialogPositions positions;
+    TRunnerBaseDialog dialog(nullptr, "Sam Reyes", runnerOn, true, positions);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Sam Reyes Goes To ?"));
+
+    // The scorer clicks the base itself on the field picture.
+    constexpr PicturePoint kBases[] = {field_picture::kFirst, field_picture::kSecond,
+                                       field_picture::kThird, field_picture::kHome};
+    auto* field = child<QLabel>(&dialog, "field");
+    const PicturePoint base = kBases[clicked - 1];
+    QWidget* hit = field->childAt(base.x, base.y);
+    QVERIFY(hit != nullptr);
+    QCOMPARE(hit->objectName(), QStringLiteral("base%1").arg(clicked));
+    QTest::mouseClick(hit, Qt::LeftButton);
+
+    if (answer == 0) {
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!static_cast<QCheckBox*>(hit)->isChecked());
+        QCOMPARE(dialog.answer().kind, RunnerBaseAnswer::Kind::Closed);
+        return;
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), answer);
+    QCOMPARE(dialog.answer().kind, RunnerBaseAnswer::Kind::Base);
+    QCOMPARE(int(dialog.answer().base), answer);
+}
+
+void ScoringDialogsTest::runnerDiamondShowsTheRunnerAtHisBase() {
+    const struct {
+        int base;
+        QPoint corner;
+    } cases[] = {{1, {104, 40}}, {2, {73, 15}}, {3, {45, 40}}};
+    for (const auto& runnerCase : cases) {
+        RunnerDialogPositions positions;
+        TRunnerBaseDialog dialog(nullptr, "Al Reyes", runnerCase.base, true, positions);
+        dialog.show();
+        auto* runner = child<QLabel>(&dialog, "runner");
+        QVERIFY(runner != nullptr);
+        QCOMPARE(runner->pos(), runnerCase.corner);
+        QVERIFY(!runner->pixmap().isNull());
+        // The picture fits in the dialog, and the dialog round it.
+        auto* field = child<QLabel>(&dialog, "field");
+        QCOMPARE(field->size(), QSize(field_picture::kWidth, field_picture::kHeight));
+        QVERIFY(dialog.rect().contains(field->geometry()));
+    }
+}
+
+void ScoringDialogsTest::runnerDiamondOutAndClosing() {
+    RunnerDialogPositions positions;
+    TRunnerBaseDialog offered(nullptr, "Al Reyes", 1, true, positions);
+    offered.show();
+    QVERIFY(clickText(&offered, "O&ut"));
+    QCOMPARE(offered.result(), TRunnerBaseDialog::kOutResult);
+    QCOMPARE(offered.answer().kind, RunnerBaseAnswer::Kind::Out);
+
+    // After a double play the runners left are only asked where they went.
+    TRunnerBaseDialog notOffered(nullptr, "Al Reyes", 1, false, positions);
+    notOffered.show();
+    QVERIFY(!clickText(&notOffered, "O&ut"));
+    QVERIFY(notOffered.isVisible());
+
+    // Escape gives the same number as the second-base box, but no base: a
+    // runner on first is not moved by closing the box.
+    QTest::keyClick(&notOffered, Qt::Key_Escape);
+    QVERIFY(!notOffered.isVisible());
+    QCOMPARE(notOffered.result(), 2);
+    QCOMPARE(notOffered.answer().kind, RunnerBaseAnswer::Kind::Closed);
+}
+
+void ScoringDialogsTest::runnerDialogsOpenWhereTheyWereLeft() {
+    RunnerDialogPositions positions;
+    positions.runnerDiamond = QPoint(210, 150);
+    positions.panelOpenedAt(QPoint(400, 300));
+    QCOMPARE(positions.runnerOut, QPoint(450, 340));
+
+    TRunnerBaseDialog diamond(nullptr, "Al Reyes", 1, true, positions);
+    diamond.show();
+    QCOMPARE(diamond.pos(), QPoint(210, 150));
+    diamond.move(320, 260);
+    QTest::keyClick(&diamond, Qt::Key_Escape);
+    QCOMPARE(positions.runnerDiamond, QPoint(320, 260));
+
+    TRunnerOutDialog out(nullptr, positions);
+    out.show();
+    QCOMPARE(out.pos(), QPoint(450, 340));
+    out.move(100, 120);
+    QVERIFY(clickText(&out, "&Picked Off"));
+    QCOMPARE(positions.runnerOut, QPoint(100, 120));
+}
+
+void ScoringDialogsTest::enterFieldersKeepsTheClickOrder() {
+    TEditFieldersDialog dialog(nullptr, TEditFieldersDialog::Form::EnterFielders, m_sound);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter Fielders"));
+    for (const char* box : {"position6", "position4", "position3"}) {
+        QTest::mouseClick(child<QCheckBox>(&dialog, box), Qt::LeftButton);
+    }
+    QCOMPARE(child<QLineEdit>(&dialog, "fieldedBy")->text(), QStringLiteral("6-4-3"));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(clickText(&dialog, "&OK"));
+    QCOMPARE(dialog.result(), int(kResultOk));
+    const std::vector<PositionCode> expected{PositionCode::ShortStop, PositionCode::Second,
+                                             PositionCode::First};
+    QCOMPARE(dialog.positions(), expected);
+}
+
+void ScoringDialogsTest::enterFieldersTakesFourAndClears() {
+    m_sound.clips.clear();
+    TEditFieldersDialog dialog(nullptr, TEditFieldersDialog::Form::EnterFielders, m_sound);
+    dialog.show();
+    auto* fieldedBy = child<QLineEdit>(&dialog, "fieldedBy");
+    for (int position : {8, 10, 6, 2, 5}) {
+        QTest::mouseClick(
+            child<QCheckBox>(&dialog, qPrintable(QStringLiteral("position%1").arg(position))),
+            Qt::LeftButton);
+    }
+    QCOMPARE(fieldedBy->text(), QStringLiteral("8-10-6-2"));
+
+    QVERIFY(clickText(&dialog, "Clear &Last"));
+    QCOMPARE(fieldedBy->text(), QStringLiteral("8-10-6"));
+    QVERIFY(clickText(&dialog, "&Clear All"));
+    QCOMPARE(fieldedBy->text(), QString());
+    QVERIFY(clickText(&dialog, "Clear &Last")); // nothing left to drop
+    QCOMPARE(fieldedBy->text(), QString());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_sound.clips, std::vector<SoundClip>(3, SoundClip::Click));
+
+    QTest::mouseClick(child<QCheckBox>(&dialog, "position7"), Qt::LeftButton);
+    QVERIFY(clickText(&dialog, "&OK"));
+    QCOMPARE(dialog.positions(), std::vector<PositionCode>{PositionCode::LeftField});
+}
+
+void ScoringDialogsTest::chargeErrorClosesAtTheFirstClick() {
+    TEditFieldersDialog dialog(nullptr, TEditFieldersDialog::Form::ChargeError, m_sound);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Charge Error to ?"));
+    QTest::mouseClick(child<QCheckBox>(&dialog, "position5"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(kResultOk));
+    QCOMPARE(dialog.positions(), std::vector<PositionCode>{PositionCode::Third});
+
+    TEditFieldersDialog nobody(nullptr, TEditFieldersDialog::Form::ChargeError, m_sound);
+    nobody.show();
+    QVERIFY(clickText(&nobody, "&OK"));
+    QCOMPARE(nobody.result(), int(kResultOk));
+    QVERIFY(nobody.positions().empty());
+}
+
+void ScoringDialogsTest::fielderBoxesSitApartOnTheField() {
+    TEditFieldersDialog dialog(nullptr, TEditFieldersDialog::Form::EnterFielders, m_sound);
+    dialog.show();
+    auto* field = child<QLabel>(&dialog, "field");
+    QVERIFY(!field->pixmap().isNull());
+    std::vector<QRect> boxes;
+    for (int position = 1; position <= 10; ++position) {
+        auto* box = child<QCheckBox>(field, qPrintable(QStringLiteral("position%1").arg(position)));
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->text(), QStringLiteral("&%1").arg(position % 10));
+        QVERIFY(field->rect().contains(box->geometry()));
+        // Each box can be clicked at its centre.
+        QCOMPARE(field->childAt(box->geometry().center()), box);
+        for (const QRect& other : boxes) {
+            QVERIFY(!other.intersects(box->geometry()));
+        }
+        boxes.push_back(box->geometry());
+    }
+}
+
+void ScoringDialogsTest::otherOutPickerWaitsForThePlaysOuts() {
+    const std::vector<std::string> rows{"Al Reyes from 1st base", "Sam Pell from 2nd base",
+                                        "Lou Finn from 3rd base"};
+    // A double play: one runner is named.
+    TOtherOutDialog doublePlay(nullptr, "Indicate other player that was out", {rows[0], rows[1]},
+                               1);
+    doublePlay.show();
+    QCOMPARE(doublePlay.windowTitle(), QStringLiteral("Indicate other player that was out"));
+    auto* list = child<QListWidget>(&doublePlay, "runners");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Sam Pell from 2nd base"));
+    QVERIFY(clickText(&doublePlay, "&OK"));
+    QVERIFY(doublePlay.isVisible()); // nothing picked yet
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QVERIFY(clickText(&doublePlay, "&OK"));
+    QCOMPARE(doublePlay.result(), int(kResultOk));
+    QCOMPARE(doublePlay.picked(), std::vector<int>{1});
+
+    // A triple play with the bases loaded: two are named, a third pick is not
+    // taken, and the picks keep their order.
+    TOtherOutDialog triplePlay(nullptr, "Indicate other players that were out", rows, 2);
+    triplePlay.show();
+    list = child<QListWidget>(&triplePlay, "runners");
+    for (int row : {2, 0}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QVERIFY(clickText(&triplePlay, "&OK"));
+        QCOMPARE(triplePlay.isVisible(), row == 2);
+    }
+    QCOMPARE(triplePlay.picked(), (std::vector<int>{2, 0}));
+
+    TOtherOutDialog crowded(nullptr, "Indicate other players that were out", rows, 2);
+    crowded.show();
+    list = child<QListWidget>(&crowded, "runners");
+    for (int row : {1, 2, 0}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    QVERIFY(!list->item(0)->isSelected());
+    QCOMPARE(crowded.picked(), (std::vector<int>{1, 2}));
+    QVERIFY(clickText(&crowded, "&Cancel"));
+    QCOMPARE(crowded.result(), int(kResultCancel));
+}
+
+void ScoringDialogsTest::indicateFielderGivesThePickedRow() {
+    TIndicateFielderDialog dialog(nullptr, {"Lou Finn", "Sam Pell"});
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Indicate Fielder"));
+    QCOMPARE(dialog.chosenRow(), 0); // the newest, unless the scorer says otherwise
+    auto* list = child<QListWidget>(&dialog, "players");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QVERIFY(clickText(&dialog, "&OK"));
+    QCOMPARE(dialog.result(), int(kResultOk));
+    QCOMPARE(dialog.chosenRow(), 1);
+}
+
+QTEST_MAIN(ScoringDialogsTest)
+#include "scoring_dialogs_test.moc"
