@@ -3,6 +3,9 @@
 #include "app/qt/splash_window.h"
 #include "app/settings_file.h"
 #include "app/startup_values.h"
+#include "flow/qt/desktop_scoring.h"
+#include "scorecard/qt/scorecard_window.h"
+#include "scorecard/qt/situation_pane.h"
 #include "teams/qt/team_commands.h"
 
 #include <QCoreApplication>
@@ -47,10 +50,17 @@ Program::~Program() {
 
 void Program::start() {
     initialiseProgramValues(m_values, m_options.startDirectory);
-    m_window = std::make_unique<MainWindow>(
-        MainWindow::Setup{m_values, m_sound, m_options.startDirectory / kSettingsFileName,
-                          pathText(m_options.programDirectory / "kvb.hlp")});
-    connectTeamAndGameCommands(*m_window, m_sound);
+    MainWindow::Setup setup{m_values, m_sound, m_options.startDirectory / kSettingsFileName,
+                            pathText(m_options.programDirectory / "kvb.hlp")};
+    setup.makeScorecard = [this](QWidget* client) { return new ScorecardWindow(client, m_values); };
+    setup.makeSituationPane = [this](QWidget* client) {
+        return new SituationPane(client, m_values);
+    };
+    m_window = std::make_unique<MainWindow>(std::move(setup));
+    m_desk = makeScoringDesk(m_sound);
+    connectTeamAndGameCommands(*m_window, m_sound, [this](GameDocument& game) {
+        scoreGameOnScreen(*m_window, m_sound, m_desk, game);
+    });
 
     SplashWindow splash;
     splash.show();

@@ -4,6 +4,7 @@
 #include "app/qt/alsa_sound_device.h"
 #include "app/qt/main_window.h"
 #include "data/program_state.h"
+#include "flow/qt/desktop_scoring.h"
 
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,7 @@ private:
     AlsaSoundDevice m_device;
     ClipPlayer m_sound;
     std::unique_ptr<MainWindow> m_window;
+    ScoringDesk m_desk;
 };
 
 // Font faces the program asks for by their old names.

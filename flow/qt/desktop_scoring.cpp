@@ -12,6 +12,7 @@
 #include "scorecard/qt/situation_pane.h"
 #include "scoring/half_inning.h"
 #include "scoring/scorer_prompts.h"
+#include "teams/qt/dialog_prompts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -159,6 +160,14 @@ void disconnectScoringCommands(MainWindow& window) {
 }
 
 } // namespace
+
+ScoringDesk makeScoringDesk(Sound&) {
+    ScoringDesk desk;
+    desk.makePrompts = [](QWidget* owner, std::function<TAtBatView*()>) {
+        return std::make_unique<DialogPrompts>(owner);
+    };
+    return desk;
+}
 
 void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game) {
     ProgramValues& values = window.values();

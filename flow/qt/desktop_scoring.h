@@ -23,6 +23,9 @@ struct ScoringDesk {
         makePrompts;
 };
 
+// The panel's dialogs and the scorer's questions as the program's dialogs.
+ScoringDesk makeScoringDesk(Sound& sound);
+
 // Scores `game` on screen, from its first at-bat or where it was saved:
 // the Current Batter panel beside the main window, the scorecard and the
 // lineup pane inside it, the two score windows at the bottom right, and the

@@ -37,6 +37,7 @@ public:
     void finish(CurrentBatterResult result);
 
     TAtBatView& view() { return *m_view; }
+    const CurrentBatterSession& session() const { return m_session; }
     // Caption, picture and check boxes from the session.
     void refresh();
 
