@@ -109,6 +109,9 @@ bool deleteLastAtBat(ScoringLoop& loop) {
         values.state.currentInning = lastInning;
         HalfInningEntry& half = halfOf(context, lastInning);
         half.closed = 0;
+        // A half opened last keeps its last at-bat one too high until it is
+        // recounted; the at-bat shown is the last one it holds.
+        half.lastAtBat = context.document.lastAtBatUpTo(context.battingSide(), lastInning);
         values.skipNextAppend = true;
         if (lastInning < kLastInning) {
             emptyHalf(halfOf(context, lastInning + 1));

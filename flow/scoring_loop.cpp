@@ -81,6 +81,19 @@ void ScoringLoop::showLastOfHalf(int16_t lastAtBat) {
     m_context.document.currentSlot = m_working.batter.battingOrder;
 }
 
+void ScoringLoop::closeHalfOf(Side side, int16_t inning) {
+    GameDocument& document = m_context.document;
+    closeHalf(document, side, inning);
+    // Closing may drop the empty at-bat the side was on; it then stands on
+    // the half's last at-bat.
+    int16_t& index =
+        side == Side::Home ? m_context.values.homeIndex : m_context.values.visitorIndex;
+    if (index >= static_cast<int>(document.atBats(side).size())) {
+        index = std::max<int16_t>(
+            document.innings[static_cast<std::size_t>(inning)].half(side).lastAtBat, 0);
+    }
+}
+
 void ScoringLoop::countOuts() {
     m_context.values.state.outs = outsInHalf(m_context.document, m_context.battingSide(),
                                              m_context.values.state.currentInning);
@@ -121,7 +134,8 @@ void ScoringLoop::beginTurn() {
         m_context.repaint.repaint(RepaintArea::MainCaption);
     }
     if (m_working.isOut == 0) {
-        m_working.outNumber = m_context.values.state.outs;
+        // Outs recorded beyond the third do not make a fourth.
+        m_working.outNumber = std::min<int16_t>(m_context.values.state.outs, 3);
     }
     m_session.emplace(m_context, m_working, m_flags);
     m_context.repaint.repaint(RepaintArea::PanelCaption);
@@ -197,6 +211,12 @@ void ScoringLoop::nextAtBat() {
     if (half.lastAtBat >= index) {
         m_newAtBat = false;
     }
+    // New at-bats go at the end of the array: a half followed by at-bats of
+    // later innings (its mark deleted) is not extended in the middle.
+    if (m_newAtBat && index < static_cast<int>(m_context.battingAtBats().size())) {
+        m_newAtBat = false;
+        --index;
+    }
     if (!m_newAtBat) {
         loadAtBat();
     }
@@ -209,7 +229,7 @@ void ScoringLoop::previousAtBat() {
     loadAtBat();
 }
 
-bool ScoringLoop::confirmEndOfHalf() {
+bool ScoringLoop::confirmEndOfHalf(int16_t leftInning) {
     if (m_context.values.state.outs >= 3) {
         return true;
     }
@@ -219,6 +239,9 @@ bool ScoringLoop::confirmEndOfHalf() {
         return true;
     }
     m_context.values.state.topHalf = static_cast<int16_t>(1 - m_context.values.state.topHalf);
+    // Back in the half that was left, in its own inning: the at-bat on show
+    // is stamped with the current inning when the panel opens again.
+    m_context.values.state.currentInning = leftInning;
     loadAtBat();
     return false;
 }
@@ -251,12 +274,12 @@ void ScoringLoop::nextHalfInning() {
     // last at-bat.
     const auto& comingAtBats = document.atBats(coming);
     if (!comingAtBats.empty() && comingAtBats.back().inning < leftInning) {
-        closeHalf(document, leaving, leftInning);
+        closeHalfOf(leaving, leftInning);
         const int16_t last = comingAtBats.back().inning;
         state.currentInning = static_cast<int16_t>(
             last + (document.innings[static_cast<std::size_t>(last)].half(coming).closed ? 1 : 0));
     }
-    if (!confirmEndOfHalf()) {
+    if (!confirmEndOfHalf(leftInning)) {
         return;
     }
 
@@ -267,13 +290,13 @@ void ScoringLoop::nextHalfInning() {
         HalfInningEntry& homeHalf = inningAt(state.currentInning).home;
         if (homeHalf.closed != 0 && homeHalf.lastAtBat != -1 &&
             homeHalf.lastAtBat < document.homeAtBatCount()) {
-            closeHalf(document, Side::Visitor, leftInning);
+            closeHalfOf(Side::Visitor, leftInning);
             m_context.values.homeIndex = homeHalf.lastAtBat;
             loadAtBat();
             return;
         }
         m_newAtBat = true;
-        closeHalf(document, Side::Visitor, leftInning);
+        closeHalfOf(Side::Visitor, leftInning);
         if (state.currentInning > 0) {
             const HalfInningEntry& previous = inningAt(state.currentInning - 1).home;
             if (previous.closed != 0 && homeHalf.lastAtBat == -1) {
@@ -294,14 +317,14 @@ void ScoringLoop::nextHalfInning() {
     const HalfInningEntry& nextVisitorHalf = inningAt(following).visitor;
     if (nextVisitorHalf.closed != 0 && nextVisitorHalf.lastAtBat != -1 &&
         nextVisitorHalf.lastAtBat < document.visitorAtBatCount()) {
-        closeHalf(document, Side::Home, leftInning);
+        closeHalfOf(Side::Home, leftInning);
         state.currentInning = following;
         m_context.values.visitorIndex = nextVisitorHalf.lastAtBat;
         loadAtBat();
         return;
     }
     m_newAtBat = true;
-    closeHalf(document, Side::Home, leftInning);
+    closeHalfOf(Side::Home, leftInning);
     if (inningAt(state.currentInning).visitor.closed != 0 && state.currentInning < kLastInning) {
         ++state.currentInning;
     }

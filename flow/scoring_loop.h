@@ -72,7 +72,8 @@ private:
     void nextHalfInning();
     void previousHalfInning();
     void jump();
-    bool confirmEndOfHalf();
+    bool confirmEndOfHalf(int16_t leftInning);
+    void closeHalfOf(Side side, int16_t inning);
     void startNewHalfAt(int16_t index);
     void showLastOfHalf(int16_t lastAtBat);
 

@@ -49,7 +49,7 @@ const OutChoice* findChoice(OutCode code) {
     return nullptr;
 }
 
-bool isStrikeoutOrBuntFoul(OutCode code) {
+bool fillsOnCatcher(OutCode code) {
     return code == OutCode::StrikeOutSwinging || code == OutCode::StrikeOutLooking ||
            code == OutCode::BuntFoul;
 }
@@ -58,21 +58,6 @@ bool isStrikeoutOrBuntFoul(OutCode code) {
 void fillStrikes(AtBat& batter) {
     batter.pitches = static_cast<int16_t>(batter.pitches + 3 - batter.strikes);
     batter.strikes = 3;
-}
-
-// Outs that end the at-bat without another pitch being thrown.
-bool addsPitch(OutCode code) {
-    switch (code) {
-    case OutCode::StrikeOutSwinging:
-    case OutCode::StrikeOutLooking:
-    case OutCode::DroppedThirdStrikeOut:
-    case OutCode::BuntFoul:
-    case OutCode::Interference:
-    case OutCode::BattedOutOfTurn:
-        return false;
-    default:
-        return true;
-    }
 }
 
 // A run scoring on a sacrifice or a ball caught or thrown out is batted in;
@@ -124,6 +109,24 @@ void warnAboutPlay(ScoringContext& context, OutCode code) {
 
 } // namespace
 
+bool outAddsPitch(OutCode code) {
+    switch (code) {
+    case OutCode::StrikeOutSwinging:
+    case OutCode::StrikeOutLooking:
+    case OutCode::DroppedThirdStrikeOut:
+    case OutCode::BuntFoul:
+    case OutCode::Interference:
+    case OutCode::BattedOutOfTurn:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool outFillsStrikes(OutCode code) {
+    return fillsOnCatcher(code) || code == OutCode::DroppedThirdStrikeOut;
+}
+
 bool isBatterOutChoice(OutCode code) {
     return findChoice(code) != nullptr;
 }
@@ -161,7 +164,7 @@ void recordBatterOut(ScoringContext& context, AtBat& batter, OutCode choice) {
     }
     batter.outCode = choice;
     if (found->fielders == Fielders::Catcher) {
-        if (isStrikeoutOrBuntFoul(choice)) {
+        if (fillsOnCatcher(choice)) {
             fillStrikes(batter);
         }
         batter.fielders[0] = catcherEntry(context);
@@ -173,7 +176,7 @@ void recordBatterOut(ScoringContext& context, AtBat& batter, OutCode choice) {
             fillStrikes(batter);
         }
     }
-    if (addsPitch(choice)) {
+    if (outAddsPitch(choice)) {
         ++batter.pitches;
     }
     batter.isOut = 1;

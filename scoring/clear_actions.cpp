@@ -1,5 +1,7 @@
 #include "scoring/clear_actions.h"
 
+#include "scoring/batter_out.h"
+#include "scoring/on_base.h"
 #include "scoring/pitch_rules.h"
 
 #include <algorithm>
@@ -36,6 +38,30 @@ void undoStrikeout(AtBat& batter, int16_t outNumberAtOpen) {
     clearFielders(batter);
 }
 
+// The strikes the pitches before the last action made: what the count was
+// before a choice filled in the third strike.
+int16_t strikesBeforeLastAction(const AtBat& batter) {
+    int16_t strikes = 0;
+    for (int i = 0; i < batter.lastAction; ++i) {
+        const ScoringAction action = batter.actions[static_cast<std::size_t>(i)];
+        if (action == ScoringAction::Strike || (action == ScoringAction::Foul && strikes < 2)) {
+            ++strikes;
+        }
+    }
+    return std::min<int16_t>(strikes, 2);
+}
+
+// A dropped third strike or a bunt foul filled the count up to three
+// strikes; taking it back takes back the strikes and pitches it added.
+void takeBackStrikeFill(AtBat& batter) {
+    if (batter.strikes != 3) {
+        return;
+    }
+    const int16_t before = strikesBeforeLastAction(batter);
+    batter.pitches = static_cast<int16_t>(batter.pitches - (3 - before));
+    batter.strikes = before;
+}
+
 void takeBackStrike(ScoringContext& context, AtBat& batter) {
     batter.strikes = static_cast<int16_t>(batter.strikes - 2);
     batter.pitches = static_cast<int16_t>(batter.pitches - 2);
@@ -56,7 +82,13 @@ void takeBackOnBase(ScoringContext& context, AtBat& batter) {
         replaceWithPitches(batter, ScoringAction::Ball, 3);
         replaced = true;
     } else {
-        --batter.pitches;
+        if (reachFillsStrikes(batter.reachCode)) {
+            takeBackStrikeFill(batter);
+        }
+        // Only the pitch the reach itself added is taken back.
+        if (reachAddsPitch(batter.reachCode)) {
+            --batter.pitches;
+        }
     }
     batter.onBase = 0;
     batter.reachCode = ReachCode::None;
@@ -91,7 +123,12 @@ void takeBackOut(ScoringContext& context, AtBat& batter, int16_t outNumberAtOpen
         replaceWithPitches(batter, ScoringAction::Strike, 2);
         replaced = true;
     } else {
-        --batter.pitches;
+        if (outFillsStrikes(batter.outCode)) {
+            takeBackStrikeFill(batter);
+        }
+        if (outAddsPitch(batter.outCode)) {
+            --batter.pitches;
+        }
     }
     batter.isOut = 0;
     batter.outNumber = outNumberAtOpen;

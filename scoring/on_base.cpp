@@ -102,21 +102,6 @@ FollowUp recordChoice(ScoringContext& context, AtBat& batter, ReachCode choice) 
     return FollowUp::AskRunners;
 }
 
-// Awards and dropped third strikes do not add the pitch of a ball in play.
-bool addsPitch(ReachCode code) {
-    switch (code) {
-    case ReachCode::DroppedThirdStrikeWildPitch:
-    case ReachCode::DroppedThirdStrikePassedBall:
-    case ReachCode::BaseOnBalls:
-    case ReachCode::IntentionalWalk:
-    case ReachCode::AwardedBase:
-    case ReachCode::Interference:
-        return false;
-    default:
-        return true;
-    }
-}
-
 RunnerQuestion runnerQuestionAfter(ReachCode code) {
     RunnerQuestion question;
     switch (code) {
@@ -137,6 +122,25 @@ RunnerQuestion runnerQuestionAfter(ReachCode code) {
 }
 
 } // namespace
+
+bool reachAddsPitch(ReachCode code) {
+    switch (code) {
+    case ReachCode::DroppedThirdStrikeWildPitch:
+    case ReachCode::DroppedThirdStrikePassedBall:
+    case ReachCode::BaseOnBalls:
+    case ReachCode::IntentionalWalk:
+    case ReachCode::AwardedBase:
+    case ReachCode::Interference:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool reachFillsStrikes(ReachCode code) {
+    return code == ReachCode::DroppedThirdStrikeWildPitch ||
+           code == ReachCode::DroppedThirdStrikePassedBall;
+}
 
 bool battedInOnReach(ReachCode code) {
     switch (code) {
@@ -172,7 +176,7 @@ bool isBattedBallReach(ReachCode code) {
 
 void recordOnBase(ScoringContext& context, AtBat& batter, ReachCode choice) {
     const FollowUp followUp = recordChoice(context, batter, choice);
-    if (addsPitch(choice)) {
+    if (reachAddsPitch(choice)) {
         ++batter.pitches;
     }
     batter.onBase = 1;

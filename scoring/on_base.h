@@ -12,5 +12,11 @@ void recordOnBase(ScoringContext& context, AtBat& batter, ReachCode choice);
 // hit, a fielder's choice or a sacrifice with an error, not on an error.
 bool battedInOnReach(ReachCode code);
 
+// Whether the reach adds its own pitch to the count: awards and dropped third
+// strikes do not.
+bool reachAddsPitch(ReachCode code);
+// Whether the reach fills in the third strike: the dropped third strikes.
+bool reachFillsStrikes(ReachCode code);
+
 // Reaches on a ball put in play, which ask where the ball was hit.
 bool isBattedBallReach(ReachCode code);

@@ -77,7 +77,8 @@ void recordOtherOuts(ScoringContext& context, AtBat& batter) {
             outNumber == 0
                 ? static_cast<int16_t>(OutsInHalfInning(context.document, context.values) + 1)
                 : static_cast<int16_t>(outNumber + 1);
-        runner.outNumber = outNumber;
+        // A half has three outs, however many the scorer recorded.
+        runner.outNumber = std::min<int16_t>(outNumber, 3);
         runner.isOut = 1;
         runner.outCode = OutCode::ForcedOut;
         AppendAction(runner, ScoringAction::Out);

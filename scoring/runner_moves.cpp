@@ -4,6 +4,8 @@
 #include "scoring/action_limit.h"
 #include "scoring/fielders.h"
 
+#include <algorithm>
+
 namespace {
 
 AtBat& runnerAt(ScoringContext& context, int16_t index) {
@@ -123,7 +125,9 @@ void askRunners(ScoringContext& context, AtBat& batter, const RunnersOnBaseList&
             if (const auto code = context.prompts.askRunnerOut(runnerName(runner))) {
                 putRunnerOut(context, runner, *code);
                 // His own out is among the stored ones now.
-                runner.outNumber = OutsInHalfInning(context.document, context.values);
+                // A half has three outs, however many the scorer recorded.
+                runner.outNumber =
+                    std::min<int16_t>(OutsInHalfInning(context.document, context.values), 3);
                 AppendAction(runner, ScoringAction::Out);
             }
             continue;

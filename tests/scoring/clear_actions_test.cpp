@@ -60,6 +60,25 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         ClearCase{"Advance", [](auto& s, auto&) { s.chooseOnBase(ReachCode::Double); },
                   [](auto& s, auto&) { s.chooseAdvance(AdvanceChoice::WildPitch); }},
+        // The choices that fill in the third strike or add no pitch give
+        // back exactly the count they found.
+        ClearCase{"BuntFoul", [](auto& s, auto&) { s.strike(); },
+                  [](auto& s, auto&) { s.chooseBatterOut(OutCode::BuntFoul); }},
+        ClearCase{"DroppedThirdStrikeOut",
+                  [](auto& s, auto&) {
+                      s.foul();
+                      s.ball();
+                  },
+                  [](auto& s, auto& p) {
+                      p.fielders = {{PositionCode::Catcher, PositionCode::First}};
+                      s.chooseBatterOut(OutCode::DroppedThirdStrikeOut);
+                  }},
+        ClearCase{"DroppedThirdStrikeReach", [](auto& s, auto&) { s.strike(); },
+                  [](auto& s, auto&) { s.chooseOnBase(ReachCode::DroppedThirdStrikeWildPitch); }},
+        ClearCase{"AwardedBase", [](auto& s, auto&) { s.ball(); },
+                  [](auto& s, auto&) { s.chooseOnBase(ReachCode::AwardedBase); }},
+        ClearCase{"BatterInterference", [](auto& s, auto&) { s.ball(); },
+                  [](auto& s, auto&) { s.chooseBatterOut(OutCode::Interference); }},
         ClearCase{"Rbi", [](auto& s, auto&) { s.rbi(); }, [](auto& s, auto&) { s.rbi(); }},
         ClearCase{"OutNumberDown",
                   [](auto& s, auto& p) {
