@@ -57,7 +57,6 @@ void Program::start() {
         return new SituationPane(client, m_values);
     };
     m_window = std::make_unique<MainWindow>(std::move(setup));
-    m_desk = makeScoringDesk(m_sound);
     connectTeamAndGameCommands(*m_window, m_sound, [this](GameDocument& game) {
         scoreGameOnScreen(*m_window, m_sound, m_desk, game);
     });

@@ -11,8 +11,14 @@
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "scoring/half_inning.h"
+#include "scoring/qt/batter_out_dialog.h"
+#include "scoring/qt/current_batter_dialog.h"
+#include "scoring/qt/modify_at_bat_dialog.h"
+#include "scoring/qt/on_base_dialog.h"
+#include "scoring/qt/runner_advance_dialog.h"
+#include "scoring/qt/runner_out_dialog.h"
+#include "scoring/qt/scoring_dialog_prompts.h"
 #include "scoring/scorer_prompts.h"
-#include "teams/qt/dialog_prompts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -161,14 +167,6 @@ void disconnectScoringCommands(MainWindow& window) {
 
 } // namespace
 
-ScoringDesk makeScoringDesk(Sound&) {
-    ScoringDesk desk;
-    desk.makePrompts = [](QWidget* owner, std::function<TAtBatView*()>) {
-        return std::make_unique<DialogPrompts>(owner);
-    };
-    return desk;
-}
-
 void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game) {
     ProgramValues& values = window.values();
     auto* scorecard = dynamic_cast<ScorecardWindow*>(window.scorecardWindow());
@@ -179,9 +177,21 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     repaint.scorecard = scorecard;
     repaint.situation = situation;
     TCurrentBatterDialog* panel = nullptr;
-    std::unique_ptr<ScorerPrompts> prompts = desk.makePrompts(
-        &window, [&panel]() -> TAtBatView* { return panel != nullptr ? &panel->view() : nullptr; });
-    ScoringContext context{game, values, *prompts, sound, repaint};
+    ScoringDialogPrompts prompts(&window, sound, desk.runnerDialogs);
+    // The ball's landing spot is clicked on the open panel's picture.
+    prompts.setHitLocationHook([&panel]() -> std::optional<HitLocation> {
+        return panel != nullptr ? panel->view().captureHitLocation() : std::nullopt;
+    });
+    PanelDialogs dialogs;
+    dialogs.onBase = [](QWidget* owner, const AtBat&) { return runOnBaseDialog(owner); };
+    dialogs.batterOut = [](QWidget* owner, const AtBat&) { return runBatterOutDialog(owner); };
+    dialogs.runnerOut = [&desk](QWidget* owner, const AtBat&) {
+        return runRunnerOutDialog(owner, desk.runnerDialogs);
+    };
+    dialogs.runnerAdvance = [](QWidget* owner, const AtBat&) {
+        return runRunnerAdvanceDialog(owner);
+    };
+    ScoringContext context{game, values, prompts, sound, repaint};
     ScoringLoop loop(context);
     repaint.mainCaption = [&loop] { return loop.mainCaption(); };
 
@@ -211,17 +221,19 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
             }
         });
     }
-    connectScoringCommands(window, loop, repaint, {});
+    connectScoringCommands(window, loop, repaint, [&window, &loop, &game, &values] {
+        runModifyAtBatDialog(&window, loop.workingAtBat(), game, battingSide(values));
+    });
 
     loop.start();
     repaint.repaint(RepaintArea::MainCaption);
     while (loop.running()) {
         loop.beginTurn();
-        TCurrentBatterDialog current(
-            &window, loop.session(), desk.dialogs, [&loop, &game, &values] {
-                return pictureNames(loop, game, values, loop.workingAtBat(),
-                                    loop.session().viewFlags());
-            });
+        desk.runnerDialogs.panelOpenedAt(desk.panelPosition);
+        TCurrentBatterDialog current(&window, loop.session(), dialogs, [&loop, &game, &values] {
+            return pictureNames(loop, game, values, loop.workingAtBat(),
+                                loop.session().viewFlags());
+        });
         panel = &current;
         repaint.panel = &current;
         repaint.all();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/game_document.h"
-#include "scoring/qt/current_batter_dialog.h"
+#include "scoring/qt/runner_dialog_positions.h"
 
 #include <functional>
 
@@ -13,18 +13,11 @@ class Sound;
 class TAtBatView;
 
 // What scoring on screen keeps from one game to the next for the whole run:
-// where the scorer left the Current Batter panel.
+// where the scorer left the Current Batter panel and the runner dialogs.
 struct ScoringDesk {
     QPoint panelPosition;
-    PanelDialogs dialogs;
-    // The scorer's questions while scoring, answered on `owner`; the panel's
-    // picture answers where the ball was hit.
-    std::function<std::unique_ptr<ScorerPrompts>(QWidget* owner, std::function<TAtBatView*()> view)>
-        makePrompts;
+    RunnerDialogPositions runnerDialogs;
 };
-
-// The panel's dialogs and the scorer's questions as the program's dialogs.
-ScoringDesk makeScoringDesk(Sound& sound);
 
 // Scores `game` on screen, from its first at-bat or where it was saved:
 // the Current Batter panel beside the main window, the scorecard and the

@@ -3,10 +3,13 @@
 #include "flow/qt/desktop_scoring.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
+#include "scoring/notation.h"
+#include "scoring/qt/current_batter_dialog.h"
 #include "support/sample_records.h"
 #include "support/ui_script.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -23,6 +26,42 @@ void press(QWidget* panel, const char* button, int times = 1) {
     for (int i = 0; i < times; ++i) {
         push->click();
     }
+}
+
+// Clicks the control captioned `text` in the window shown.
+void click(QWidget* window, const char* text) {
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text() == QLatin1String(text)) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL(text);
+}
+
+void clickNamed(QWidget* window, const char* name) {
+    press(window, name);
+}
+
+// Where the ball was hit: a click on the panel's picture of the field.
+void clickField(QWidget* panel, QPoint spot) {
+    QWidget* view = panel->findChild<QWidget*>(QStringLiteral("atBatView"));
+    QVERIFY(view != nullptr);
+    QTest::mouseClick(view, Qt::LeftButton, {}, spot);
+}
+
+const AtBat& working(QWidget* panel) {
+    return dynamic_cast<TCurrentBatterDialog*>(panel)->session().atBat();
+}
+
+UiScript::Condition modal(const char* caption) {
+    return [caption]() -> QWidget* {
+        QWidget* shown = QApplication::activeModalWidget();
+        return shown != nullptr && shown->isVisible() &&
+                       shown->windowTitle() == QLatin1String(caption)
+                   ? shown
+                   : nullptr;
+    };
 }
 
 UiScript::Condition panel(const char* caption) {
@@ -49,6 +88,7 @@ class ScoringOnScreenTest : public QObject {
 
 private slots:
     void walksNavigationAndTheScorecardJump();
+    void hitsARunnerSentHomeAndADoublePlay();
 
 private:
     SilentSound m_sound;
@@ -66,7 +106,7 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     };
     MainWindow window(std::move(setup));
     window.show();
-    ScoringDesk desk = makeScoringDesk(m_sound);
+    ScoringDesk desk;
     GameDocument game = readyGame();
     auto* scorecard = dynamic_cast<ScorecardWindow*>(window.scorecardWindow());
     QVERIFY(scorecard != nullptr);
@@ -129,6 +169,101 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     QCOMPARE(game.visitorAtBats[1].balls, int16_t(4));
     QCOMPARE(inningAfterJump, int16_t(0));
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Kestrova"));
+}
+
+void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    MainWindow::Setup setup{values, m_sound, folder.path() / "kvbopt.ini", QString()};
+    setup.makeScorecard = [&values](QWidget* client) {
+        return new ScorecardWindow(client, values);
+    };
+    setup.makeSituationPane = [&values](QWidget* client) {
+        return new SituationPane(client, values);
+    };
+    MainWindow window(std::move(setup));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = readyGame();
+
+    AtBat doubled;
+    AtBat singled;
+    AtBat doublePlay;
+    UiScript script;
+    const auto hitTo = [&script](QPoint spot) {
+        script.then(panel("Where was ball hit?"),
+                    [spot](QWidget* batter) { clickField(batter, spot); });
+    };
+    script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
+    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Double"); });
+    hitTo(QPoint(150, 50));
+    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+        doubled = working(batter);
+        press(batter, "nextAtBat");
+    });
+    // A single, and the runner on second is sent home on the runner diamond.
+    script.then(panel("6 - Riv Batter 2"), [](QWidget* batter) { press(batter, "onBase"); });
+    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Single"); });
+    script.then(modal("Riv Batter 1 Goes To ?"),
+                [](QWidget* diamond) { clickNamed(diamond, "base4"); });
+    hitTo(QPoint(60, 80));
+    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) {
+        singled = working(batter);
+        press(batter, "nextAtBat");
+    });
+    script.then(panel("9 - Riv Batter 3"), [](QWidget* batter) {
+        press(batter, "ball", 4); // forces the runner on first to second
+        press(batter, "nextAtBat");
+    });
+    // A 6-4-3 double play: the runner on first is the other out.
+    script.then(panel("12 - Riv Batter 4"), [](QWidget* batter) { press(batter, "out"); });
+    script.then(modal("Batter Out"), [](QWidget* dialog) { click(dialog, "&Double Play"); });
+    script.then(modal("Enter Fielders"), [](QWidget* dialog) {
+        clickNamed(dialog, "position6");
+        clickNamed(dialog, "position4");
+        clickNamed(dialog, "position3");
+        click(dialog, "&OK");
+    });
+    script.then(modal("Indicate other player that was out"), [](QWidget* picker) {
+        auto* list = picker->findChild<QListWidget*>(QStringLiteral("runners"));
+        QVERIFY(list != nullptr);
+        const auto rows = list->findItems(QStringLiteral("Riv Batter 3"), Qt::MatchContains);
+        QCOMPARE(rows.size(), 1);
+        list->setCurrentItem(rows.first());
+        rows.first()->setSelected(true);
+        click(picker, "&OK");
+    });
+    script.then(modal("Riv Batter 2 Goes To ?"),
+                [](QWidget* diamond) { clickNamed(diamond, "base3"); });
+    hitTo(QPoint(80, 100));
+    script.then(panel("12 - Riv Batter 4"), [&](QWidget* batter) {
+        doublePlay = working(batter);
+        press(batter, "stopGame");
+    });
+    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
+                UiScript::answer(QMessageBox::Yes));
+    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
+                UiScript::answer(QMessageBox::No));
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QCOMPARE(doubled.reachCode, ReachCode::Double);
+    QCOMPARE(doubled.hitX, int16_t(150));
+    QCOMPARE(doubled.hitY, int16_t(50));
+    QCOMPARE(singled.reachCode, ReachCode::Single);
+    QCOMPARE(singled.rbi, int16_t(1));
+    const AtBat& runner = game.visitorAtBats[0];
+    QCOMPARE(runner.base, kHomePlate);
+    QCOMPARE(runner.scored, int16_t(1));
+    QCOMPARE(runner.earned, int16_t(1));
+    QCOMPARE(doublePlay.outCode, OutCode::DoublePlay);
+    QCOMPARE(doublePlay.fielderCount, int16_t(3));
+    QCOMPARE(QString::fromStdString(fielderSequenceText(doublePlay)), QStringLiteral("6-4-3"));
+    QCOMPARE(game.visitorAtBats[2].isOut, int16_t(1)); // the runner from first
+    QCOMPARE(game.visitorAtBats[2].outCode, OutCode::ForcedOut);
+    QCOMPARE(game.visitorAtBats[1].base, int16_t(3)); // the runner from second
 }
 
 QTEST_MAIN(ScoringOnScreenTest)
