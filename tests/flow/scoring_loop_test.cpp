@@ -218,4 +218,56 @@ TEST_F(ScoringLoopTest, ResumingAGameSavedRightAfterNextInning) {
     EXPECT_EQ(resumed.innings[1].visitor.lastAtBat, 3);
 }
 
+// The home team fell behind: its half of the first inning was left open
+// (its mark deleted) while the visitors went on into the second.
+class CatchUpTest : public LoopFixture {
+protected:
+    CatchUpTest() {
+        for (int i = 0; i < 6; ++i) {
+            AtBat out = atBatIn(i / 3, doc.visitor.players[static_cast<std::size_t>(i)]);
+            out.isOut = 1;
+            out.outCode = OutCode::FlyOut;
+            AppendAction(out, ScoringAction::Out);
+            doc.visitorAtBats.push_back(out);
+        }
+        doc.innings[0].visitor = {0, 2, 0, 0, 0, 0, 0, 1};
+        doc.innings[1].visitor = {3, 5, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 2; ++i) {
+            AtBat single = atBatIn(0, doc.home.players[static_cast<std::size_t>(i)]);
+            single.onBase = 1;
+            single.base = 1;
+            AppendAction(single, ScoringAction::OnBase);
+            doc.homeAtBats.push_back(single);
+        }
+        doc.innings[0].home = {0, 1, 0, 0, 0, 0, 0, 0};
+        values.state.currentInning = 1;
+        values.state.topHalf = 1;
+        values.visitorIndex = 5;
+        values.homeIndex = 1;
+    }
+};
+
+TEST_F(CatchUpTest, TheTeamBehindGoesBackToItsOpenHalf) {
+    loop.start();
+    turn(nothing, CurrentBatterResult::NextInning);
+    EXPECT_EQ(values.state.topHalf, 0);
+    EXPECT_EQ(values.state.currentInning, 0);
+    EXPECT_EQ(values.homeIndex, 1);
+    EXPECT_FALSE(loop.isNewAtBat());
+    EXPECT_EQ(doc.innings[1].visitor.closed, 1);
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+TEST_F(CatchUpTest, StayingInTheHalfKeepsItsInning) {
+    doc.visitorAtBats[5].isOut = 0; // two out only
+    prompts.yesNo = {false};
+    loop.start();
+    turn(nothing, CurrentBatterResult::NextInning);
+    EXPECT_EQ(values.state.topHalf, 1);
+    EXPECT_EQ(values.state.currentInning, 1);
+    loop.beginTurn();
+    EXPECT_EQ(loop.workingAtBat().inning, 1);
+    EXPECT_EQ(values.visitorIndex, 5);
+}
+
 } // namespace
