@@ -18,6 +18,22 @@
 #include <map>
 #include <sstream>
 
+// kvbtool score [--no-hit-to] GAME.gam SCRIPT
+//
+// Opens the game as Edit Game does, starts scoring as Start Game does and
+// replays SCRIPT, one step a line:
+//
+//   strike  ball  foul  rbi  earned  outup  outdown  clearlast  clearall
+//   viewfielders  viewrunners  next  prev  nextinning  previnning  stop
+//   onbase REACH|cancel        out OUT|cancel        advance WHY|cancel
+//   jump INDEX  save  saveas PATH  delete-last-atbat
+//   mark-forward  mark-backward  mark-delete
+//   modify-atbat FIELD NAME [FIELD NAME]...
+//   > ANSWER                   the answer to the question asked next
+//
+// Every message and question is printed on standard output. When the script
+// ends while scoring goes on, the game is saved as Save does.
+
 namespace {
 
 constexpr const char* kScoreUsage = "usage: kvbtool score [--no-hit-to] GAME.gam SCRIPT";
@@ -124,7 +140,7 @@ private:
                 close(*result);
             }
         } else if (key == "jump") {
-            jump(line, panel);
+            jump(line);
         } else if (key == "save") {
             expectAlone(line);
             saveGame(m_loop);
@@ -190,7 +206,7 @@ private:
         }
     }
 
-    void jump(const ScriptLine& line, CurrentBatterSession&) {
+    void jump(const ScriptLine& line) {
         const std::string& word = choiceWord(line);
         int index = -1;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), index);
@@ -262,13 +278,13 @@ int runScore(const std::vector<std::string>& args) {
         if (arg == "--no-hit-to") {
             hitTo = false;
         } else if (arg.starts_with("--")) {
-            return fail("score: unknown option '" + arg + "'\n" + kScoreUsage);
+            return fail("score: unknown option '" + arg + "' (" + kScoreUsage + ")");
         } else {
             paths.push_back(arg);
         }
     }
     if (paths.size() != 2) {
-        return fail(std::string("score: a game and a script are needed\n") + kScoreUsage);
+        return fail(std::string("score: a game and a script are needed (") + kScoreUsage + ")");
     }
     const std::string& gamePath = paths[0];
     std::ifstream scriptFile(paths[1], std::ios::binary);
