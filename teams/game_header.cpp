@@ -38,7 +38,10 @@ int16_t seasonDown(int16_t season) {
 
 void dateToday(GameInfo& info, int year, int month, int day) {
     info.dateYear = static_cast<int16_t>(year - 1900);
-    info.season = info.dateYear;
+    // The season is a two-digit year: from 2000 on, years since 1900 no
+    // longer fit it (2026 would read 126, and its two-character edit would
+    // store 12).
+    info.season = static_cast<int16_t>(info.dateYear % 100);
     info.dateMonth = static_cast<uint8_t>(month);
     info.dateDay = static_cast<uint8_t>(day);
 }

@@ -20,7 +20,8 @@ std::string seasonText(int16_t season, bool afterSpin);
 int16_t seasonUp(int16_t season);
 int16_t seasonDown(int16_t season);
 
-// A new game is dated today: year and season both become the year minus 1900.
+// A new game is dated today: the year is stored as years since 1900, the
+// season as its last two digits.
 void dateToday(GameInfo& info, int year, int month, int day);
 
 // The texts of the game setup's edits, in Windows-1252 (the dialog refuses

@@ -18,7 +18,8 @@ TEST(GameHeaderTest, ANewGameShowsTodayAndBlanks) {
     EXPECT_EQ(texts.umpires[2], " ");
     dateToday(info, 2026, 12, 22);
     EXPECT_EQ(dateText(info), "12/22/126");
-    EXPECT_EQ(info.season, 126);
+    EXPECT_EQ(info.season, 26); // fits the two-character season edit
+    EXPECT_EQ(headerTexts(info).season, "26");
 }
 
 TEST(GameHeaderTest, TimeAndSeasonTexts) {

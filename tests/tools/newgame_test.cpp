@@ -75,7 +75,7 @@ TEST_F(NewGameTest, TodaysDateWhenNoneIsGiven) {
     std::tm local{};
     localtime_r(&now, &local);
     EXPECT_EQ(game["info"]["dateYear"], local.tm_year);
-    EXPECT_EQ(game["info"]["season"], local.tm_year);
+    EXPECT_EQ(game["info"]["season"], local.tm_year % 100);
     EXPECT_EQ(game["info"]["timeHour"], 0);
 }
 

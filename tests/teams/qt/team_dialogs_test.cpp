@@ -5,6 +5,7 @@
 #include "support/command_run.h"
 #include "support/modal_driver.h"
 #include "support/sample_records.h"
+#include "teams/game_header.h"
 #include "teams/qt/game_dialog.h"
 #include "teams/qt/roster_dialog.h"
 #include "teams/qt/team_commands.h"
@@ -218,6 +219,9 @@ void TeamDialogsTest::newGameSetUpWithTwoTeamFilesAndStarted() {
     QCOMPARE(textOf(game.info.fieldName), std::string("Elm Park"));
     QCOMPARE(textOf(game.info.umpires[0]), std::string("Ump One"));
     QCOMPARE(int(game.info.dateMonth), 7);
+    // Today's season, one spin up: the edit shows and stores two digits.
+    QCOMPARE(game.info.season,
+             seasonUp(static_cast<int16_t>((QDate::currentDate().year() - 1900) % 100)));
     QCOMPARE(game.info.timeMinute, int16_t(5));
     QCOMPARE(textOf(game.info.homeTeamName), std::string("Harbor Cats"));
     QCOMPARE(game.home.pitcher, game.home.players[0]); // the pitcher leading off
