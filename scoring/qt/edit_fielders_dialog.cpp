@@ -45,9 +45,14 @@ TEditFieldersDialog::TEditFieldersDialog(QWidget* parent, Form form, Sound& soun
     field->setObjectName(QStringLiteral("field"));
     field->setPixmap(picturePixmap(Picture::Field));
     field->setFixedSize(167, 164);
+    QFont bold = font();
+    bold.setBold(true);
+    QPalette onGrass = palette();
+    onGrass.setColor(QPalette::WindowText, Qt::white);
     for (int position = 1; position <= 10; ++position) {
-        // The box alone stands on the field; "&1" .. "&9", "&0" give the
-        // access keys.
+        // Only the box stands on the field, its caption "&1" .. "&9", "&0"
+        // giving the access key; the position's number is written beside it,
+        // white on the grass, left of the box where the right is crowded.
         auto* box = new QCheckBox(QStringLiteral("&%1").arg(position % 10), field);
         box->setObjectName(QStringLiteral("position%1").arg(position));
         box->setCheckable(false);
@@ -59,6 +64,18 @@ TEditFieldersDialog::TEditFieldersDialog(QWidget* parent, Form form, Sound& soun
         box->setFixedSize(indicator, indicator);
         const PicturePoint at = kPositionBoxes[static_cast<std::size_t>(position - 1)];
         box->move(at.x, at.y);
+
+        auto* number = new QLabel(QString::number(position), field);
+        number->setObjectName(QStringLiteral("number%1").arg(position));
+        number->setFont(bold);
+        number->setPalette(onGrass);
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        number->adjustSize();
+        const bool onTheLeft = position == positionNumber(PositionCode::Pitcher) ||
+                               position == positionNumber(PositionCode::Third) ||
+                               position == positionNumber(PositionCode::ShortStop);
+        number->move(onTheLeft ? at.x - number->width() - 1 : at.x + indicator + 2,
+                     at.y + (indicator - number->height()) / 2);
         connect(box, &QCheckBox::clicked, this, [this, position] { positionClicked(position); });
     }
 

@@ -65,6 +65,11 @@ TModifyAtBatDialog::TModifyAtBatDialog(QWidget* parent, const AtBat& atBat, cons
         list->setCurrentIndex(-1);
         if (showsRecordedName(atBat, field)) {
             list->setPlaceholderText(fromRecordText(recordedName(atBat, field)));
+            // The recorded name is the list's value, not a hint: shown as
+            // plainly as a picked one.
+            QPalette plain = list->palette();
+            plain.setColor(QPalette::PlaceholderText, plain.color(QPalette::Text));
+            list->setPalette(plain);
         }
         list->setMinimumContentsLength(24);
         m_lists[i] = list;

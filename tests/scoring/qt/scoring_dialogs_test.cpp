@@ -4,13 +4,18 @@
 #include "scoring/qt/batter_out_dialog.h"
 #include "scoring/qt/edit_fielders_dialog.h"
 #include "scoring/qt/indicate_fielder_dialog.h"
+#include "scoring/qt/modify_at_bat_dialog.h"
 #include "scoring/qt/on_base_dialog.h"
 #include "scoring/qt/other_out_dialog.h"
 #include "scoring/qt/runner_advance_dialog.h"
 #include "scoring/qt/runner_base_dialog.h"
 #include "scoring/qt/runner_out_dialog.h"
+#include "support/sample_records.h"
+#include "teams/qt/game_over_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +175,8 @@ private slots:
 
     void otherOutPickerWaitsForThePlaysOuts();
     void indicateFielderGivesThePickedRow();
+
+    void everyDialogShowsItsTextsWhole();
 
 private:
     CountingSound m_sound;
@@ -422,18 +429,23 @@ void ScoringDialogsTest::fielderBoxesSitApartOnTheField() {
     dialog.show();
     auto* field = child<QLabel>(&dialog, "field");
     QVERIFY(!field->pixmap().isNull());
-    std::vector<QRect> boxes;
+    // Each box with its number, readable and clickable on the field.
+    std::vector<QRect> taken;
     for (int position = 1; position <= 10; ++position) {
         auto* box = child<QCheckBox>(field, qPrintable(QStringLiteral("position%1").arg(position)));
-        QVERIFY(box != nullptr);
+        auto* number = child<QLabel>(field, qPrintable(QStringLiteral("number%1").arg(position)));
+        QVERIFY(box != nullptr && number != nullptr);
         QCOMPARE(box->text(), QStringLiteral("&%1").arg(position % 10));
-        QVERIFY(field->rect().contains(box->geometry()));
-        // Each box can be clicked at its centre.
+        QCOMPARE(number->text(), QString::number(position));
         QCOMPARE(field->childAt(box->geometry().center()), box);
-        for (const QRect& other : boxes) {
-            QVERIFY(!other.intersects(box->geometry()));
+        for (const QWidget* part : {static_cast<QWidget*>(box), static_cast<QWidget*>(number)}) {
+            QVERIFY(field->rect().contains(part->geometry()));
+            for (const QRect& other : taken) {
+                QVERIFY2(!other.intersects(part->geometry()),
+                         qPrintable(QStringLiteral("position %1").arg(position)));
+            }
+            taken.push_back(part->geometry());
         }
-        boxes.push_back(box->geometry());
     }
 }
 
@@ -493,6 +505,64 @@ void ScoringDialogsTest::indicateFielderGivesThePickedRow() {
     QVERIFY(clickText(&dialog, "&OK"));
     QCOMPARE(dialog.result(), int(kResultOk));
     QCOMPARE(dialog.chosenRow(), 1);
+}
+
+// Every caption fits its control and every control lies inside its dialog.
+// With KVB_DIALOG_SHOTS set to a folder, each dialog is also saved there as
+// a picture, to be looked at.
+void ScoringDialogsTest::everyDialogShowsItsTextsWhole() {
+    RunnerDialogPositions positions;
+    const Team cats = nineManTeam("Harbor Cats");
+    const Team hawks = nineManTeam("River Hawks");
+    AtBat atBat = atBatIn(0, hawks.players[0]);
+    atBat.pitcher = cats.players[0];
+    std::vector<std::pair<QString, std::unique_ptr<QDialog>>> dialogs;
+    const auto add = [&dialogs](const char* name, QDialog* dialog) {
+        dialogs.emplace_back(QString::fromLatin1(name), dialog);
+    };
+    add("on_base", new TOnBaseDialog(nullptr));
+    add("batter_out", new TBatterOutDialog(nullptr));
+    add("runner_advance", new TRunnerAdvanceDialog(nullptr));
+    add("runner_out", new TRunnerOutDialog(nullptr, positions));
+    add("runner_diamond", new TRunnerBaseDialog(nullptr, "Sam Reyes", 2, true, positions));
+    add("other_outs",
+        new TOtherOutDialog(
+            nullptr, "Indicate other players that were out",
+            {"Al Reyes from 1st base", "Sam Pell from 2nd base", "Lou Finn from 3rd base"}, 2));
+    add("enter_fielders",
+        new TEditFieldersDialog(nullptr, TEditFieldersDialog::Form::EnterFielders, m_sound));
+    add("indicate_fielder", new TIndicateFielderDialog(nullptr, {"Lou Finn", "Sam Pell"}));
+    add("modify_at_bat", new TModifyAtBatDialog(nullptr, atBat, hawks, cats));
+    add("game_over", new TGameOverDialog(nullptr, {"#3, Riv Batter 1", "#00, Riv Reliever"},
+                                         {"#00, Riv Reliever"}, {"#3, Har Batter 1"}));
+
+    const QString shots = qEnvironmentVariable("KVB_DIALOG_SHOTS");
+    for (auto& [name, dialog] : dialogs) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        if (name == QLatin1String("enter_fielders")) {
+            for (const char* box : {"position6", "position4", "position3"}) {
+                child<QCheckBox>(dialog.get(), box)->click();
+            }
+        }
+        for (auto* control : dialog->findChildren<QWidget*>()) {
+            if (!control->isVisible()) {
+                continue;
+            }
+            const QRect inDialog(control->mapTo(dialog.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(dialog->rect().contains(inDialog),
+                     qPrintable(name + QStringLiteral(": ") + control->objectName()));
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            if (button != nullptr && !button->text().isEmpty() &&
+                button->width() > button->style()->pixelMetric(QStyle::PM_IndicatorWidth)) {
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(name + QStringLiteral(": ") + button->text()));
+            }
+        }
+        if (!shots.isEmpty()) {
+            QVERIFY(dialog->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+        }
+    }
 }
 
 QTEST_MAIN(ScoringDialogsTest)
