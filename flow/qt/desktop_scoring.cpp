@@ -88,9 +88,8 @@ private:
 };
 
 // The names the panel's picture shows when its check boxes ask for them.
-AtBatPictureNames pictureNames(const ScoringLoop& loop, const GameDocument& game,
-                               const ProgramValues& values, const AtBat& working,
-                               const ViewFlags& flags) {
+AtBatPictureNames pictureNames(const GameDocument& game, const ProgramValues& values,
+                               const AtBat& working, const ViewFlags& flags) {
     AtBatPictureNames names;
     const Side fielding = battingSide(values) == Side::Visitor ? Side::Home : Side::Visitor;
     if (flags.showFielders) {
@@ -115,7 +114,6 @@ AtBatPictureNames pictureNames(const ScoringLoop& loop, const GameDocument& game
             }
         }
     }
-    (void)loop;
     return names;
 }
 
@@ -163,6 +161,15 @@ void disconnectScoringCommands(MainWindow& window) {
                                   Command::InningMarkDeleteLast, Command::ModifyAtBat}) {
         window.commands().connect(command, {});
     }
+}
+
+// The first panel of the run stands at the desktop's right edge below the
+// menu, clear of the menu and of the score windows at the bottom; the
+// scorer's own place is kept from then on.
+QPoint firstPanelPosition(const MainWindow& window, const QWidget& panel) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen != nullptr ? screen->availableGeometry() : window.geometry();
+    return {desktop.right() - panel.frameGeometry().width() - 5, window.geometry().top() + 40};
 }
 
 } // namespace
@@ -229,15 +236,17 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     repaint.repaint(RepaintArea::MainCaption);
     while (loop.running()) {
         loop.beginTurn();
-        desk.runnerDialogs.panelOpenedAt(desk.panelPosition);
         TCurrentBatterDialog current(&window, loop.session(), dialogs, [&loop, &game, &values] {
-            return pictureNames(loop, game, values, loop.workingAtBat(),
-                                loop.session().viewFlags());
+            return pictureNames(game, values, loop.workingAtBat(), loop.session().viewFlags());
         });
+        if (!desk.panelPosition) {
+            desk.panelPosition = firstPanelPosition(window, current);
+        }
+        desk.runnerDialogs.panelOpenedAt(*desk.panelPosition);
         panel = &current;
         repaint.panel = &current;
         repaint.all();
-        const CurrentBatterResult result = current.run(desk.panelPosition);
+        const CurrentBatterResult result = current.run(*desk.panelPosition);
         repaint.panel = nullptr;
         panel = nullptr;
         loop.endTurn(result);

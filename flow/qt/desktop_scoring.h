@@ -4,6 +4,7 @@
 #include "scoring/qt/runner_dialog_positions.h"
 
 #include <functional>
+#include <optional>
 
 #include <QPoint>
 
@@ -15,7 +16,8 @@ class TAtBatView;
 // What scoring on screen keeps from one game to the next for the whole run:
 // where the scorer left the Current Batter panel and the runner dialogs.
 struct ScoringDesk {
-    QPoint panelPosition;
+    // Empty until the panel first opens beside the scorecard.
+    std::optional<QPoint> panelPosition;
     RunnerDialogPositions runnerDialogs;
 };
 

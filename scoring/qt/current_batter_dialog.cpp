@@ -33,7 +33,8 @@ TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession
     m_view = new TAtBatView(this, session.atBat(), std::move(names));
     m_view->move(whole.width() / 2 - kUnitX - 83, whole.height() / 100);
 
-    const QFont small = programFont(QStringLiteral("Arial"), 11, 400);
+    // The low buttons are only nine dialog units high.
+    const QFont small = programFont(QStringLiteral("Arial"), 10, 400);
     const auto button = [this, &small](const QString& caption, const char* name, QRect place,
                                        const std::function<void()>& pressed, bool smallText) {
         auto* push = new QPushButton(caption, this);
