@@ -77,7 +77,6 @@ void enterFielders(ScoringContext& context, AtBat& record) {
         if (record.fielderCount == kMaxFielders) {
             break; // a fifth click is ignored
         }
-        context.play(SoundClip::Click);
         record.fielders[static_cast<std::size_t>(record.fielderCount)] =
             fielderEntry(context, record, position);
         ++record.fielderCount;
@@ -87,7 +86,6 @@ void enterFielders(ScoringContext& context, AtBat& record) {
 void chargeError(ScoringContext& context, AtBat& record) {
     clearFielders(record);
     if (const auto position = context.prompts.chargeError()) {
-        context.play(SoundClip::Click);
         record.fielders[0] = fielderEntry(context, record, *position);
         record.fielderCount = 1;
     }

@@ -3,7 +3,8 @@
 #include "scoring/scoring_context.h"
 
 // The fielders of a play, entered by position (the Edit Fielders dialog) and
-// named after the fielding team's players.
+// named after the fielding team's players. The dialog itself sounds each
+// click as it is made.
 
 // The fielding team's player at `position` when `record` was played. While
 // the record's half-inning is open that is the man there now; once it is

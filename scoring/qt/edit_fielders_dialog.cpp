@@ -115,6 +115,7 @@ TEditFieldersDialog::TEditFieldersDialog(QWidget* parent, Form form, Sound& soun
 }
 
 void TEditFieldersDialog::positionClicked(int position) {
+    m_sound.playClip(SoundClip::Click);
     if (m_form == Form::ChargeError) {
         m_positions = {static_cast<PositionCode>(position)};
         accept();

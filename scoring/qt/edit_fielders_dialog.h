@@ -12,8 +12,8 @@ class Sound;
 // "Enter Fielders" takes up to four positions in the order the ball went
 // (a fifth click is ignored) and shows them as "6-4-3" under "Fielded By:";
 // "Charge Error to ?" closes with OK (1) at the first click. "&OK" closes
-// with what was clicked. The positions are handed to the scoring rules,
-// which name the fielders.
+// with what was clicked. Every click sounds the click clip. The positions are handed to the scoring
+// rules, which name the fielders.
 class TEditFieldersDialog : public ModalDialog {
 public:
     enum class Form { EnterFielders, ChargeError };

@@ -401,7 +401,8 @@ void ScoringDialogsTest::enterFieldersTakesFourAndClears() {
     QVERIFY(clickText(&dialog, "Clear &Last")); // nothing left to drop
     QCOMPARE(fieldedBy->text(), QString());
     QVERIFY(dialog.isVisible());
-    QCOMPARE(m_sound.clips, std::vector<SoundClip>(3, SoundClip::Click));
+    // Every press sounded as it was made, the ignored fifth click too.
+    QCOMPARE(m_sound.clips, std::vector<SoundClip>(8, SoundClip::Click));
 
     QTest::mouseClick(child<QCheckBox>(&dialog, "position7"), Qt::LeftButton);
     QVERIFY(clickText(&dialog, "&OK"));

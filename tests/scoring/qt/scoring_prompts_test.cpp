@@ -183,6 +183,8 @@ void ScoringPromptsTest::doublePlay643ThroughEditFieldersAndThePicker() {
     QCOMPARE(int(fromSecond.base), 3);
     QCOMPARE(int(fromSecond.isOut), 0);
     QCOMPARE(int(game.batter.rbi), 0);
+    // The choice's click, then one a fielder as each was clicked.
+    QCOMPARE(game.sound.clips, std::vector<SoundClip>(4, SoundClip::Click));
 }
 
 void ScoringPromptsTest::advanceOnAnErrorAndTheRunnerAheadOut() {
