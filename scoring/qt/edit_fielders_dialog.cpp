@@ -44,7 +44,7 @@ TEditFieldersDialog::TEditFieldersDialog(QWidget* parent, Form form, Sound& soun
     auto* field = new QLabel(this);
     field->setObjectName(QStringLiteral("field"));
     field->setPixmap(picturePixmap(Picture::Field));
-    field->setFixedSize(167, 164);
+    field->setFixedSize(field_picture::kWidth, field_picture::kHeight);
     QFont bold = font();
     bold.setBold(true);
     QPalette onGrass = palette();
