@@ -202,6 +202,25 @@ TEST_F(ScoreTest, MenuCommandsWhileScoring) {
     EXPECT_EQ(first["batter"]["name"], "Lou Pell");
 }
 
+TEST_F(ScoreTest, MovingAnInningMarkAndGoingBackAHalf) {
+    const std::string threeOut = "out FlyOut\n> 8\nnext\nout FlyOut\n> 9\nnext\n"
+                                 "out StrikeOutSwinging\nnextinning\n";
+    const auto scored = score(scriptFile(threeOut + threeOut +
+                                         "onbase Single\nnext\nonbase Single\n> 2\nnext\n"
+                                         "jump 2\nmark-forward\nprevinning\n"));
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_EQ(scored.out, "[Enter Fielders] > 8\n[Enter Fielders] > 9\n[Enter Fielders] > 8\n"
+                          "[Enter Fielders] > 9\n[Big Dunn Goes To ?] > 2\n");
+    const json game = dump();
+    // Big Dunn's single of the second now closes the first inning.
+    EXPECT_EQ(game["innings"][0]["visitor"]["lastAtBat"], 3);
+    EXPECT_EQ(game["visitorAtBats"][3]["inning"], 0);
+    EXPECT_EQ(game["innings"][1]["visitor"]["firstAtBat"], 4);
+    // Previous Inning from the top of the first stays there.
+    EXPECT_EQ(game["programState"]["topHalf"], 1);
+    EXPECT_EQ(game["programState"]["currentInning"], 0);
+}
+
 // One batter's game: plate appearances, hits, runs, runs batted in, walks
 // and strikeouts, as meant when the game was written.
 struct BatterLine {
