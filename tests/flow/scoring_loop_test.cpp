@@ -218,6 +218,29 @@ TEST_F(ScoringLoopTest, ResumingAGameSavedRightAfterNextInning) {
     EXPECT_EQ(resumed.innings[1].visitor.lastAtBat, 3);
 }
 
+TEST_F(ScoringLoopTest, ResumingBeforeTheHomeTeamsFirstAtBat) {
+    TemporaryFolder folder;
+    doc.fileName = folder.file("bottom.gam");
+    loop.start();
+    threeUpThreeDown();
+    loop.beginTurn();
+    ASSERT_TRUE(saveGame(loop));
+
+    GameDocument resumed;
+    ProgramValues later;
+    ASSERT_TRUE(readGameFile(resumed, doc.fileName, true, later));
+    ASSERT_EQ(later.homeIndex, -1); // nothing of the home team stored yet
+    later.gameActive = 1;
+    ScoringContext resumedContext{resumed, later, prompts, sound, repaint};
+    ScoringLoop again(resumedContext);
+    again.start();
+    again.beginTurn();
+    EXPECT_TRUE(again.isNewAtBat());
+    EXPECT_EQ(later.homeIndex, 0);
+    EXPECT_EQ(textOf(again.workingAtBat().batter.name), "Har Batter 1");
+    EXPECT_EQ(again.workingAtBat().pitcher, resumed.visitor.pitcher);
+}
+
 // The home team fell behind: its half of the first inning was left open
 // (its mark deleted) while the visitors went on into the second.
 class CatchUpTest : public LoopFixture {
