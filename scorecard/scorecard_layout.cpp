@@ -13,7 +13,12 @@ const HalfInningEntry* halfOf(const GameDocument& document, Side side, int16_t i
 
 std::vector<ScorecardCell> scorecardCells(const GameDocument& document, Side side,
                                           int currentIndex) {
-    const auto& atBats = document.atBats(side);
+    return scorecardCells(document.atBats(side), document, side, currentIndex);
+}
+
+std::vector<ScorecardCell> scorecardCells(const std::vector<AtBat>& atBats,
+                                          const GameDocument& document, Side side,
+                                          int currentIndex) {
     std::vector<ScorecardCell> cells;
     cells.reserve(atBats.size());
     int column = 0;

@@ -25,6 +25,11 @@ struct ScorecardCell {
 // first batter again.
 std::vector<ScorecardCell> scorecardCells(const GameDocument& document, Side side,
                                           int currentIndex);
+// The same over `atBats` in place of the side's stored ones: the scorecard
+// shows the at-bat being scored as it stands, stored or not yet.
+std::vector<ScorecardCell> scorecardCells(const std::vector<AtBat>& atBats,
+                                          const GameDocument& document, Side side,
+                                          int currentIndex);
 
 // The at-bat under a double click: `x` counted from the scorecard's left
 // edge (scrolling included), `y` from its top with the rows scrolled away

@@ -213,6 +213,12 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     repaint.pitcherWindow = &pitcherWindow;
     if (scorecard != nullptr) {
         scorecard->setGame(&game);
+        scorecard->setShownAtBat([&loop, &panel]() -> ScorecardWindow::ShownAtBat {
+            if (panel == nullptr) {
+                return {};
+            }
+            return {&loop.workingAtBat(), loop.isNewAtBat()};
+        });
         scorecard->setJumpToAtBat([&loop, &panel](int index) {
             if (panel != nullptr) {
                 loop.jumpToAtBat(static_cast<int16_t>(index));
@@ -259,6 +265,7 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     if (scorecard != nullptr) {
         scorecard->setGame(nullptr);
         scorecard->setJumpToAtBat({});
+        scorecard->setShownAtBat({});
     }
     if (situation != nullptr) {
         situation->setGame(nullptr, nullptr);

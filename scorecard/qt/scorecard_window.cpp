@@ -58,6 +58,21 @@ int ScorecardWindow::currentIndex() const {
     return battingSide(m_values) == Side::Visitor ? m_values.visitorIndex : m_values.homeIndex;
 }
 
+std::vector<AtBat> ScorecardWindow::atBatsShown(int& current) const {
+    std::vector<AtBat> atBats = m_game->atBats(battingSide(m_values));
+    current = currentIndex();
+    const ShownAtBat shown = m_shown ? m_shown() : ShownAtBat{};
+    if (shown.atBat != nullptr) {
+        if (shown.isNew) {
+            atBats.push_back(*shown.atBat);
+            current = static_cast<int>(atBats.size()) - 1;
+        } else if (current >= 0 && current < static_cast<int>(atBats.size())) {
+            atBats[static_cast<std::size_t>(current)] = *shown.atBat;
+        }
+    }
+    return atBats;
+}
+
 void ScorecardWindow::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const int header = headerHeight();
@@ -72,9 +87,10 @@ void ScorecardWindow::paintEvent(QPaintEvent*) {
     }
 
     const Side side = battingSide(m_values);
-    const auto& atBats = m_game->atBats(side);
+    int current = 0;
+    const std::vector<AtBat> atBats = atBatsShown(current);
     int headerEdge = 0;
-    for (const ScorecardCell& cell : scorecardCells(*m_game, side, currentIndex())) {
+    for (const ScorecardCell& cell : scorecardCells(atBats, *m_game, side, current)) {
         const int x = cell.column * kCellWidth - scrolled;
         const int y = header + cell.row * kCellHeight - m_firstRow * kCellHeight;
         if (cell.closesHalf) {
@@ -107,8 +123,12 @@ void ScorecardWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const QPoint click = event->position().toPoint();
     const int x = click.x() + horizontalScrollBar()->value() * kCellWidth;
-    const auto cells = scorecardCells(*m_game, battingSide(m_values), currentIndex());
-    if (const auto index = atBatAtPoint(cells, x, click.y(), headerHeight(), m_firstRow)) {
+    int current = 0;
+    const std::vector<AtBat> atBats = atBatsShown(current);
+    const auto cells = scorecardCells(atBats, *m_game, battingSide(m_values), current);
+    const auto index = atBatAtPoint(cells, x, click.y(), headerHeight(), m_firstRow);
+    // Only stored at-bats can be jumped to; the new one is already on show.
+    if (index && *index < static_cast<int>(m_game->atBats(battingSide(m_values)).size())) {
         m_jump(*index);
     }
 }

@@ -22,6 +22,13 @@ public:
     // The game being scored, or none: then only the empty boxes show.
     void setGame(GameDocument* game);
     void setJumpToAtBat(JumpToAtBat jump) { m_jump = std::move(jump); }
+    // The at-bat open in the panel, drawn as it stands: a new one in the box
+    // it will take, a stored one over its stored record.
+    struct ShownAtBat {
+        const AtBat* atBat = nullptr;
+        bool isNew = false;
+    };
+    void setShownAtBat(std::function<ShownAtBat()> shown) { m_shown = std::move(shown); }
     // The first slot shown, as the lineup pane scrolls.
     void setFirstRow(int row);
     int firstRow() const { return m_firstRow; }
@@ -35,11 +42,14 @@ protected:
 private:
     bool scoring() const { return m_game != nullptr && m_values.gameActive == 1; }
     int currentIndex() const;
+    // The side's at-bats with the one on show as it stands, and its index.
+    std::vector<AtBat> atBatsShown(int& current) const;
 
     const ProgramValues& m_values;
     GameDocument* m_game = nullptr;
     ScorecardCellPainter m_painter;
     QImage m_emptyCell;
     JumpToAtBat m_jump;
+    std::function<ShownAtBat()> m_shown;
     int m_firstRow = 0;
 };
