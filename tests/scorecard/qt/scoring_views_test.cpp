@@ -47,6 +47,7 @@ private slots:
     void thePanelPictureCountAndHitLine();
     void aScorecardBoxFillsItsCountAndDiamond();
     void aDoubleClickOnABorderHitsNothing();
+    void theAtBatOnShowIsDrawnBeforeItIsStored();
 };
 
 void ScoringViewsTest::thePanelPictureDrawsThePathBetweenTheBases() {
@@ -143,6 +144,36 @@ void ScoringViewsTest::aDoubleClickOnABorderHitsNothing() {
     values.gameActive = 0; // nothing is being scored
     QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, QPoint(25, header + 20));
     QCOMPARE(jumps, std::vector<int>{1});
+}
+
+void ScoringViewsTest::theAtBatOnShowIsDrawnBeforeItIsStored() {
+    GameDocument game;
+    game.visitor = nineManTeam("River Hawks");
+    game.visitorAtBats = {atBatIn(0, game.visitor.players[0])};
+    ProgramValues values;
+    values.gameActive = 1;
+    values.state.topHalf = 1;
+    values.visitorIndex = 1;
+    AtBat walk = atBatIn(0, game.visitor.players[1]);
+    walk.onBase = 1;
+    walk.reachCode = ReachCode::BaseOnBalls;
+    walk.base = 1;
+    walk.balls = 4;
+    ScorecardWindow card(nullptr, values);
+    card.resize(400, 300);
+    card.setGame(&game);
+    card.setShownAtBat([&walk] { return ScorecardWindow::ShownAtBat{&walk, true}; });
+    card.show();
+    const QImage shown = card.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = ScorecardCellPainter().cellImage(walk, true);
+    const QPoint origin(0, card.headerHeight() + 48); // the second slot, first column
+    QCOMPARE(shown.copy(QRect(origin, expected.size())), expected);
+
+    // Double-clicking the box of the at-bat not stored yet jumps nowhere.
+    std::vector<int> jumps;
+    card.setJumpToAtBat([&jumps](int index) { jumps.push_back(index); });
+    QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, origin + QPoint(25, 24));
+    QVERIFY(jumps.empty());
 }
 
 QTEST_MAIN(ScoringViewsTest)
