@@ -1,5 +1,6 @@
 #include "app/qt/main_window.h"
 #include "app/sound.h"
+#include "data/game_file.h"
 #include "flow/qt/desktop_scoring.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
@@ -115,6 +116,7 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     int ballsAfterClearLast = -1;
     int16_t onBaseAfterClearLast = -1;
     int16_t inningAfterJump = -1;
+    bool homeBatting = false;
     QString caption;
     UiScript script;
     script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
@@ -135,7 +137,11 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     script.then(UiScript::messageBox(QStringLiteral("Less than three outs!")),
                 UiScript::answer(QMessageBox::Yes));
     // A half with nothing recorded yet is not left by Next Inning.
-    script.then(panel("3 - Har Batter 1"), [&](QWidget* batter) { press(batter, "nextInning"); });
+    script.then(panel("3 - Har Batter 1"), [&](QWidget* batter) {
+        homeBatting = values.state.topHalf == 0 &&
+                      window.windowTitle() == QStringLiteral("Harbor Cats (Home)");
+        press(batter, "nextInning");
+    });
     script.then(panel("3 - Har Batter 1"), [&](QWidget* batter) {
         press(batter, "ball", 4);
         press(batter, "nextAtBat");
@@ -168,6 +174,7 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     QCOMPARE(game.visitorAtBats[1].reachCode, ReachCode::BaseOnBalls);
     QCOMPARE(game.visitorAtBats[1].balls, int16_t(4));
     QCOMPARE(inningAfterJump, int16_t(0));
+    QVERIFY(homeBatting); // Next Inning turned the scorecard to the home side
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Kestrova"));
 }
 
@@ -189,6 +196,8 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     AtBat doubled;
     AtBat singled;
     AtBat doublePlay;
+    int16_t outAfterClearLast = -1;
+    game.fileName = folder.file("opener.gam");
     UiScript script;
     const auto hitTo = [&script](QPoint spot) {
         script.then(panel("Where was ball hit?"),
@@ -238,6 +247,12 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     hitTo(QPoint(80, 100));
     script.then(panel("12 - Riv Batter 4"), [&](QWidget* batter) {
         doublePlay = working(batter);
+        // Clear Last takes the out back; the runners' moves stay theirs.
+        press(batter, "clearLast");
+        outAfterClearLast = working(batter).isOut;
+        // Save from the menu while the panel is open: the stored at-bats go
+        // to the file, the one on show is not stored yet.
+        window.runCommand(Command::SaveGame);
         press(batter, "stopGame");
     });
     script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
@@ -264,6 +279,14 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     QCOMPARE(game.visitorAtBats[2].isOut, int16_t(1)); // the runner from first
     QCOMPARE(game.visitorAtBats[2].outCode, OutCode::ForcedOut);
     QCOMPARE(game.visitorAtBats[1].base, int16_t(3)); // the runner from second
+    QCOMPARE(outAfterClearLast, int16_t(0));
+
+    GameDocument saved;
+    ProgramValues readValues;
+    QVERIFY(readGameFile(saved, game.fileName, true, readValues).ok());
+    QCOMPARE(saved.visitorAtBats.size(), std::size_t(3));
+    QCOMPARE(saved.visitorAtBats[0].scored, int16_t(1));
+    QCOMPARE(readValues.state.topHalf, int16_t(1));
 }
 
 QTEST_MAIN(ScoringOnScreenTest)
