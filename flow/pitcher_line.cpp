@@ -1,6 +1,7 @@
 #include "flow/pitcher_line.h"
 
 #include "scoring/half_inning.h"
+#include "scoring/on_base.h"
 
 #include <algorithm>
 
@@ -13,19 +14,8 @@ bool isHit(ReachCode code) {
 
 // A ball put in play counts as a strike thrown.
 bool putInPlay(const AtBat& atBat, bool onShow) {
-    switch (atBat.reachCode) {
-    case ReachCode::Single:
-    case ReachCode::Bunt:
-    case ReachCode::Double:
-    case ReachCode::Triple:
-    case ReachCode::HomeRun:
-    case ReachCode::FieldersChoice:
-    case ReachCode::Error:
-    case ReachCode::AssistWithError:
-    case ReachCode::SacrificeWithError:
+    if (isBattedBallReach(atBat.reachCode)) {
         return true;
-    default:
-        break;
     }
     switch (atBat.outCode) {
     case OutCode::GroundOut:

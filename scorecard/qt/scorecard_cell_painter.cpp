@@ -4,7 +4,9 @@
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
 #include "resources/picture_geometry.h"
+#include "scoring/batter_out.h"
 #include "scoring/notation.h"
+#include "scoring/on_base.h"
 
 #include <QPainter>
 
@@ -36,42 +38,6 @@ QPoint scaledHitLocation(const AtBat& atBat) {
 }
 
 } // namespace
-
-bool reachShowsHitLine(ReachCode code) {
-    switch (code) {
-    case ReachCode::Single:
-    case ReachCode::Bunt:
-    case ReachCode::Double:
-    case ReachCode::Triple:
-    case ReachCode::HomeRun:
-    case ReachCode::FieldersChoice:
-    case ReachCode::Error:
-    case ReachCode::AssistWithError:
-    case ReachCode::SacrificeWithError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool outShowsHitLine(OutCode code) {
-    switch (code) {
-    case OutCode::GroundOut:
-    case OutCode::BuntOut:
-    case OutCode::FlyOut:
-    case OutCode::FoulFlyOut:
-    case OutCode::DoublePlay:
-    case OutCode::TriplePlay:
-    case OutCode::SacrificeFly:
-    case OutCode::InfieldFly:
-    case OutCode::LineDrive:
-    case OutCode::Sacrifice:
-    case OutCode::GroundedIntoDoublePlay:
-        return true;
-    default:
-        return false;
-    }
-}
 
 ScorecardCellPainter::ScorecardCellPainter()
     : m_cell(blankCell(Picture::Cell)), m_highlight(blankCell(Picture::CellHighlight)) {}
@@ -126,7 +92,7 @@ QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
             drawTextCentred(
                 painter, 25, 0,
                 text(reachText(atBat.reachCode, positionNumber(atBat.errorFielders[0].position))));
-            if (reachShowsHitLine(atBat.reachCode)) {
+            if (isBattedBallReach(atBat.reachCode)) {
                 painter.setPen(hitLine);
                 painter.drawLine(home, scaledHitLocation(atBat));
                 painter.setPen(path);
@@ -175,7 +141,7 @@ QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
                 drawTextCentred(painter, 25, painter.fontMetrics().height() - 2,
                                 text(fielderSequenceText(atBat)));
             }
-            if (outShowsHitLine(atBat.outCode)) {
+            if (isBattedBallOut(atBat.outCode)) {
                 painter.setPen(hitLine);
                 painter.drawLine(home, scaledHitLocation(atBat));
                 painter.setPen(path);

@@ -28,7 +28,3 @@ private:
     QImage m_cell;
     QImage m_highlight;
 };
-
-// Batted balls whose location the box shows as a line from home.
-bool reachShowsHitLine(ReachCode code);
-bool outShowsHitLine(OutCode code);

@@ -4,8 +4,9 @@
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
-#include "scorecard/qt/scorecard_cell_painter.h"
+#include "scoring/batter_out.h"
 #include "scoring/notation.h"
+#include "scoring/on_base.h"
 
 #include <QPainter>
 
@@ -105,7 +106,7 @@ QImage AtBatPainter::paint(const AtBat& atBat, const AtBatPictureNames& names) c
     painter.setFont(textFont);
     painter.setPen(Qt::black);
     if (atBat.onBase == 1) {
-        if (reachShowsHitLine(atBat.reachCode)) {
+        if (isBattedBallReach(atBat.reachCode)) {
             drawHitLine(painter, atBat);
         }
         if (atBat.base >= 2) {
@@ -171,7 +172,7 @@ QImage AtBatPainter::paint(const AtBat& atBat, const AtBatPictureNames& names) c
             drawTextCentred(painter, kFieldCentre, lineHeight * 5 / 2,
                             text(fielderSequenceText(atBat)));
         }
-        if (outShowsHitLine(atBat.outCode)) {
+        if (isBattedBallOut(atBat.outCode)) {
             drawHitLine(painter, atBat);
         }
     }
