@@ -92,20 +92,25 @@ private slots:
     void hitsARunnerSentHomeAndADoublePlay();
 
 private:
+    // The main window with the scorecard and the lineup pane in it.
+    MainWindow::Setup windowSetup(ProgramValues& values, const TemporaryFolder& folder) {
+        MainWindow::Setup setup{values, m_sound, folder.path() / "kvbopt.ini", QString()};
+        setup.makeScorecard = [&values](QWidget* client) {
+            return new ScorecardWindow(client, values);
+        };
+        setup.makeSituationPane = [&values](QWidget* client) {
+            return new SituationPane(client, values);
+        };
+        return setup;
+    }
+
     SilentSound m_sound;
 };
 
 void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     TemporaryFolder folder;
     ProgramValues values;
-    MainWindow::Setup setup{values, m_sound, folder.path() / "kvbopt.ini", QString()};
-    setup.makeScorecard = [&values](QWidget* client) {
-        return new ScorecardWindow(client, values);
-    };
-    setup.makeSituationPane = [&values](QWidget* client) {
-        return new SituationPane(client, values);
-    };
-    MainWindow window(std::move(setup));
+    MainWindow window(windowSetup(values, folder));
     window.show();
     ScoringDesk desk;
     GameDocument game = readyGame();
@@ -181,14 +186,7 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
 void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     TemporaryFolder folder;
     ProgramValues values;
-    MainWindow::Setup setup{values, m_sound, folder.path() / "kvbopt.ini", QString()};
-    setup.makeScorecard = [&values](QWidget* client) {
-        return new ScorecardWindow(client, values);
-    };
-    setup.makeSituationPane = [&values](QWidget* client) {
-        return new SituationPane(client, values);
-    };
-    MainWindow window(std::move(setup));
+    MainWindow window(windowSetup(values, folder));
     window.show();
     ScoringDesk desk;
     GameDocument game = readyGame();
