@@ -11,13 +11,7 @@
 class LoopFixture : public testing::Test {
 protected:
     LoopFixture() {
-        doc.home = nineManTeam("Harbor Cats");
-        doc.visitor = nineManTeam("River Hawks");
-        doc.home.pitcher = doc.home.players[0];
-        doc.visitor.pitcher = doc.visitor.players[0];
-        setText(doc.info.homeTeamName, "Harbor Cats");
-        setText(doc.info.visitorTeamName, "River Hawks");
-        doc.buildLineupHistories();
+        doc = gameReadyToStart();
         values.settings.hitToOn = 0;
         values.gameActive = 1;
     }

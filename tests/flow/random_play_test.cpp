@@ -123,11 +123,7 @@ TEST(RandomPlayTest, NoSequenceOfPressesBreaksTheRecords) {
         Silence silence;
         NoRepaint repaint;
         GameDocument doc;
-        doc.home = nineManTeam("Harbor Cats");
-        doc.visitor = nineManTeam("River Hawks");
-        doc.home.pitcher = doc.home.players[0];
-        doc.visitor.pitcher = doc.visitor.players[0];
-        doc.buildLineupHistories();
+        doc = gameReadyToStart();
         ProgramValues values;
         values.gameActive = 1;
         ScoringContext context{doc, values, prompts, silence, repaint};

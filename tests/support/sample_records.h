@@ -104,6 +104,20 @@ inline GameDocument threeAtBatGame() {
     return doc;
 }
 
+// River Hawks at Harbor Cats before the first pitch: each side's leadoff man
+// pitching, the team names in the header, the starting lineups built.
+inline GameDocument gameReadyToStart() {
+    GameDocument game;
+    game.home = nineManTeam("Harbor Cats");
+    game.visitor = nineManTeam("River Hawks");
+    game.home.pitcher = game.home.players[0];
+    game.visitor.pitcher = game.visitor.players[0];
+    setText(game.info.homeTeamName, "Harbor Cats");
+    setText(game.info.visitorTeamName, "River Hawks");
+    game.buildLineupHistories();
+    return game;
+}
+
 inline ProgramValues scoringValues() {
     ProgramValues values;
     values.gameActive = 1;

@@ -65,21 +65,16 @@ UiScript::Condition modal(const char* caption) {
     };
 }
 
-UiScript::Condition panel(const char* caption) {
-    return UiScript::window("CurrentBatterDialog", QString::fromLatin1(caption));
+// Stop Game has been pressed: yes, quit; no, don't save.
+void quitWithoutSaving(UiScript& script) {
+    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
+                UiScript::answer(QMessageBox::Yes));
+    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
+                UiScript::answer(QMessageBox::No));
 }
 
-// Two nine-man teams set up and ready for the first pitch.
-GameDocument readyGame() {
-    GameDocument game;
-    game.home = nineManTeam("Harbor Cats");
-    game.visitor = nineManTeam("River Hawks");
-    game.home.pitcher = game.home.players[0];
-    game.visitor.pitcher = game.visitor.players[0];
-    setText(game.info.homeTeamName, "Harbor Cats");
-    setText(game.info.visitorTeamName, "River Hawks");
-    game.buildLineupHistories();
-    return game;
+UiScript::Condition panel(const char* caption) {
+    return UiScript::window("CurrentBatterDialog", QString::fromLatin1(caption));
 }
 
 } // namespace
@@ -113,7 +108,7 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     MainWindow window(windowSetup(values, folder));
     window.show();
     ScoringDesk desk;
-    GameDocument game = readyGame();
+    GameDocument game = gameReadyToStart();
     auto* scorecard = dynamic_cast<ScorecardWindow*>(window.scorecardWindow());
     QVERIFY(scorecard != nullptr);
 
@@ -162,10 +157,7 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
         inningAfterJump = values.state.currentInning;
         press(batter, "stopGame");
     });
-    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
-                UiScript::answer(QMessageBox::Yes));
-    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
-                UiScript::answer(QMessageBox::No));
+    quitWithoutSaving(script);
 
     values.gameActive = 1;
     scoreGameOnScreen(window, m_sound, desk, game);
@@ -189,7 +181,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     MainWindow window(windowSetup(values, folder));
     window.show();
     ScoringDesk desk;
-    GameDocument game = readyGame();
+    GameDocument game = gameReadyToStart();
 
     AtBat doubled;
     AtBat singled;
@@ -253,10 +245,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
         window.runCommand(Command::SaveGame);
         press(batter, "stopGame");
     });
-    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
-                UiScript::answer(QMessageBox::Yes));
-    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
-                UiScript::answer(QMessageBox::No));
+    quitWithoutSaving(script);
 
     values.gameActive = 1;
     scoreGameOnScreen(window, m_sound, desk, game);

@@ -26,11 +26,7 @@ public:
 // working copy of the next one, scored through the program's dialogs.
 struct TopOfTheFirst {
     TopOfTheFirst() {
-        doc.home = nineManTeam("Harbor Cats");
-        doc.visitor = nineManTeam("River Hawks");
-        doc.home.pitcher = doc.home.players[0];
-        doc.visitor.pitcher = doc.visitor.players[0];
-        doc.buildLineupHistories();
+        doc = gameReadyToStart();
         values.gameActive = 1;
         values.state.currentInning = 0;
         values.state.topHalf = 1;
