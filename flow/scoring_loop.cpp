@@ -270,6 +270,11 @@ void ScoringLoop::nextHalfInning() {
     state.topHalf = static_cast<int16_t>(1 - state.topHalf);
     const Side coming = m_context.battingSide();
 
+    // The scorer is asked before anything is closed: No leaves the half
+    // being scored as it was.
+    if (!confirmEndOfHalf(leftInning)) {
+        return;
+    }
     // The side coming to bat fell behind: its next half is the one after its
     // last at-bat.
     const auto& comingAtBats = document.atBats(coming);
@@ -278,9 +283,6 @@ void ScoringLoop::nextHalfInning() {
         const int16_t last = comingAtBats.back().inning;
         state.currentInning = static_cast<int16_t>(
             last + (document.innings[static_cast<std::size_t>(last)].half(coming).closed ? 1 : 0));
-    }
-    if (!confirmEndOfHalf(leftInning)) {
-        return;
     }
 
     auto inningAt = [&document](int inning) -> InningEntry& {

@@ -95,6 +95,36 @@ TEST_F(ScoringLoopTest, EndingAHalfWithFewerThanThreeOutsAsks) {
     EXPECT_EQ(values.homeIndex, 0);
 }
 
+// From the second inning on, the side coming to bat is always behind; No
+// must leave the half being scored open all the same.
+TEST_F(ScoringLoopTest, NoToEndingTheHalfKeepsItOpenInLaterInnings) {
+    loop.start();
+    for (int half = 0; half < 2; ++half) {
+        next(strikeOut);
+        prompts.yesNo = {true};
+        turn(strikeOut, CurrentBatterResult::NextInning);
+    }
+    ASSERT_EQ(values.state.currentInning, 1);
+    ASSERT_EQ(values.state.topHalf, 1);
+    next(strikeOut);
+    prompts.yesNo = {false};
+    turn(nothing, CurrentBatterResult::NextInning);
+    EXPECT_EQ(values.state.topHalf, 1);
+    EXPECT_EQ(values.state.currentInning, 1);
+    EXPECT_EQ(doc.innings[1].visitor.closed, 0);
+    EXPECT_EQ(visitors().size(), 4u); // the new batter's at-bat is kept
+    EXPECT_EQ(values.visitorIndex, 3);
+    next(nothing);
+    loop.beginTurn();
+    EXPECT_EQ(batterName(loop.workingAtBat()), "Riv Batter 5");
+    prompts.fielders = {{PositionCode::Second, PositionCode::First}};
+    EXPECT_EQ(loop.session().pressOut(), OutDialog::BatterOut);
+    loop.session().chooseBatterOut(OutCode::GroundOut);
+    loop.endTurn(CurrentBatterResult::NextAtBat);
+    EXPECT_EQ(loop.context().document.visitorAtBats[4].outCode, OutCode::GroundOut);
+    EXPECT_TRUE(prompts.allAnswered());
+}
+
 TEST_F(ScoringLoopTest, ClosingAHalfDropsTrailingEmptyAtBats) {
     loop.start();
     threeUpThreeDown();
