@@ -94,6 +94,10 @@ void takeBackOnBase(ScoringContext& context, AtBat& batter) {
     batter.reachCode = ReachCode::None;
     batter.base = 0;
     batter.scored = 0;
+    // A home run decides its own run earned; extra-base hits fill in the
+    // codes of the bases they gained.
+    batter.earned = 0;
+    batter.advanceCodes.fill(AdvanceCode::None);
     batter.rbi = 0;
     batter.assistCount = 0;
     batter.assists.fill(FielderEntry{});

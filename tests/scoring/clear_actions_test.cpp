@@ -43,6 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"Foul", [](auto& s, auto&) { s.ball(); }, [](auto& s, auto&) { s.foul(); }},
         ClearCase{"Single", [](auto& s, auto&) { s.strike(); },
                   [](auto& s, auto&) { s.chooseOnBase(ReachCode::Single); }},
+        // Extra-base hits fill in the codes of the bases they gained, and a
+        // home run its own run.
+        ClearCase{"Double", [](auto& s, auto&) { s.strike(); },
+                  [](auto& s, auto&) { s.chooseOnBase(ReachCode::Double); }},
+        ClearCase{"Triple", [](auto& s, auto&) { s.ball(); },
+                  [](auto& s, auto&) { s.chooseOnBase(ReachCode::Triple); }},
+        ClearCase{"HomeRun", [](auto& s, auto&) { s.ball(); },
+                  [](auto& s, auto&) { s.chooseOnBase(ReachCode::HomeRun); }},
         ClearCase{"Error", [](auto& s, auto&) { s.ball(); },
                   [](auto& s, auto& p) {
                       p.errors = {PositionCode::Third};
