@@ -161,12 +161,15 @@ void CurrentBatterSession::chooseBatterOut(OutCode choice) {
         recordOtherOuts(m_context, m_batter);
         playChanged();
     }
-    if (isBattedBallOut(choice) && m_context.values.settings.hitToOn != 0) {
-        takeHitLocation();
-    }
+    // Numbered before the hit location is taken, so that the picture, the
+    // scorecard and the score window show the whole play while the scorer
+    // clicks where the ball went.
     m_batter.outNumber = static_cast<int16_t>(
         std::min(OutsInHalfInning(m_context.document, m_context.values) + 1, 3));
     playChanged();
+    if (isBattedBallOut(choice) && m_context.values.settings.hitToOn != 0) {
+        takeHitLocation();
+    }
 }
 
 bool CurrentBatterSession::pressAdvance() {

@@ -134,6 +134,33 @@ TEST_F(BatterOutTest, ADoublePlayAsksTheRunnersLeftWithoutAnOutChoice) {
     EXPECT_EQ(batter.rbi, 0);
 }
 
+// Every display repaints while the scorer clicks where the ball went: the
+// batter's out number is the play's before the capture starts.
+TEST_F(BatterOutTest, ADoublePlayIsNumberedBeforeTheHitLocationIsTaken) {
+    struct WatchingPrompts : AnsweringPrompts {
+        const AtBat* batter = nullptr;
+        int16_t outNumberShown = -1;
+        std::optional<HitLocation> askHitLocation() override {
+            outNumberShown = batter->outNumber;
+            return AnsweringPrompts::askHitLocation();
+        }
+    } watching;
+    watching.batter = &batter;
+    values.settings.hitToOn = 1;
+    stored(0); // one out already
+    stored(1);
+    watching.fielders = {{PositionCode::ShortStop, PositionCode::Second, PositionCode::First}};
+    watching.hits = {HitLocation{80, 70}};
+    ScoringContext watched{doc, values, watching, sound, repaint};
+    CurrentBatterSession panel(watched, batter, flags);
+    panel.chooseBatterOut(OutCode::GroundedIntoDoublePlay);
+    EXPECT_EQ(runner(1).outNumber, 2);
+    EXPECT_EQ(watching.outNumberShown, 3);
+    EXPECT_EQ(batter.outNumber, 3);
+    EXPECT_EQ(batter.hitX, 80);
+    EXPECT_TRUE(watching.allAnswered());
+}
+
 TEST_F(BatterOutTest, ATriplePlayTakesTwoAndNumbersThem) {
     stored(3);
     stored(2);
