@@ -84,8 +84,11 @@ void CurrentBatterSession::ball() {
     if (!roomForActions(m_batter, 1, m_context.prompts)) {
         return;
     }
-    AppendAction(m_batter, ScoringAction::Ball);
-    ballRule(m_context, m_batter, Replay::Pressed);
+    // Ball four forces the runners and may force in a run.
+    recordWholeStep(m_context, m_batter, [this] {
+        AppendAction(m_batter, ScoringAction::Ball);
+        ballRule(m_context, m_batter, Replay::Pressed);
+    });
     playChanged();
 }
 
@@ -126,9 +129,10 @@ bool CurrentBatterSession::pressOnBase() {
 }
 
 void CurrentBatterSession::chooseOnBase(ReachCode choice) {
-    recordOnBase(m_context, m_batter, choice);
+    const bool recorded =
+        recordWholeStep(m_context, m_batter, [&] { recordOnBase(m_context, m_batter, choice); });
     playChanged();
-    if (isBattedBallReach(choice) && m_context.values.settings.hitToOn != 0) {
+    if (recorded && isBattedBallReach(choice) && m_context.values.settings.hitToOn != 0) {
         takeHitLocation();
     }
 }
@@ -146,28 +150,38 @@ OutDialog CurrentBatterSession::pressOut() {
 }
 
 void CurrentBatterSession::chooseRunnerOut(OutCode choice) {
-    putRunnerOut(m_context, m_batter, choice);
-    outNumberUpRule(m_batter);
-    AppendAction(m_batter, ScoringAction::Out);
+    recordWholeStep(m_context, m_batter, [&] {
+        putRunnerOut(m_context, m_batter, choice);
+        outNumberUpRule(m_batter);
+        recordOwnAction(ScoringAction::Out);
+    });
     playChanged();
 }
 
-void CurrentBatterSession::chooseBatterOut(OutCode choice) {
-    recordBatterOut(m_context, m_batter, choice);
-    outNumberUpRule(m_batter);
-    AppendAction(m_batter, ScoringAction::Out);
-    playChanged();
-    if (isDoublePlay(choice) || choice == OutCode::TriplePlay) {
-        recordOtherOuts(m_context, m_batter);
-        playChanged();
+void CurrentBatterSession::recordOwnAction(ScoringAction action) {
+    if (stepHasRoom(m_context, m_batter, 1)) {
+        AppendAction(m_batter, action);
     }
-    // Numbered before the hit location is taken, so that the picture, the
-    // scorecard and the score window show the whole play while the scorer
-    // clicks where the ball went.
-    m_batter.outNumber = static_cast<int16_t>(
-        std::min(OutsInHalfInning(m_context.document, m_context.values) + 1, 3));
+}
+
+void CurrentBatterSession::chooseBatterOut(OutCode choice) {
+    const bool recorded = recordWholeStep(m_context, m_batter, [&] {
+        recordBatterOut(m_context, m_batter, choice);
+        outNumberUpRule(m_batter);
+        recordOwnAction(ScoringAction::Out);
+        playChanged();
+        if (isDoublePlay(choice) || choice == OutCode::TriplePlay) {
+            recordOtherOuts(m_context, m_batter);
+            playChanged();
+        }
+        // Numbered before the hit location is taken, so that the picture,
+        // the scorecard and the score window show the whole play while the
+        // scorer clicks where the ball went.
+        m_batter.outNumber = static_cast<int16_t>(
+            std::min(OutsInHalfInning(m_context.document, m_context.values) + 1, 3));
+    });
     playChanged();
-    if (isBattedBallOut(choice) && m_context.values.settings.hitToOn != 0) {
+    if (recorded && isBattedBallOut(choice) && m_context.values.settings.hitToOn != 0) {
         takeHitLocation();
     }
 }
@@ -194,8 +208,10 @@ bool CurrentBatterSession::pressAdvance() {
 }
 
 void CurrentBatterSession::chooseAdvance(AdvanceChoice choice) {
-    recordRunnerAdvance(m_context, m_batter, choice);
-    AppendAction(m_batter, ScoringAction::Advance);
+    recordWholeStep(m_context, m_batter, [&] {
+        recordRunnerAdvance(m_context, m_batter, choice);
+        recordOwnAction(ScoringAction::Advance);
+    });
     playChanged();
 }
 

@@ -62,6 +62,8 @@ public:
 private:
     bool refusedForDoneBatter(bool refuseOnBase);
     void takeHitLocation();
+    // The play's own action, as the last of its step (see recordWholeStep).
+    void recordOwnAction(ScoringAction action);
     void playChanged();
 
     ScoringContext& m_context;

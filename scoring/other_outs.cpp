@@ -70,8 +70,8 @@ void recordOtherOuts(ScoringContext& context, AtBat& batter) {
     for (const int row : pickRunners(context, runners, doublePlay)) {
         AtBat& runner = context.battingAtBats()[static_cast<std::size_t>(
             runners.index[static_cast<std::size_t>(row)])];
-        if (!roomForActions(runner, 1, context.prompts)) {
-            continue;
+        if (!stepHasRoom(context, runner, 1)) {
+            break;
         }
         outNumber =
             outNumber == 0

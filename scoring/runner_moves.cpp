@@ -41,7 +41,7 @@ RunnersOnBaseList runnersAhead(ScoringContext& context) {
 }
 
 bool creditRbi(ScoringContext& context, AtBat& batter) {
-    if (!roomForActions(batter, 1, context.prompts)) {
+    if (!stepHasRoom(context, batter, 1)) {
         return false;
     }
     AppendAction(batter, ScoringAction::Rbi);
@@ -51,7 +51,7 @@ bool creditRbi(ScoringContext& context, AtBat& batter) {
 
 bool moveRunner(ScoringContext& context, AtBat& runner, int16_t toBase, AdvanceCode code) {
     const int gained = toBase - runner.base;
-    if (gained <= 0 || !roomForActions(runner, gained, context.prompts)) {
+    if (gained <= 0 || !stepHasRoom(context, runner, gained)) {
         return false;
     }
     for (int i = 0; i < gained; ++i) {
@@ -94,7 +94,7 @@ void ForceAdvanceRunners(ScoringContext& context, AtBat& batter, const RunnersOn
             break;
         }
         AtBat& runner = runnerAt(context, runners.index[static_cast<std::size_t>(found)]);
-        if (!roomForActions(runner, 1, context.prompts)) {
+        if (!stepHasRoom(context, runner, 1)) {
             break;
         }
         moved[static_cast<std::size_t>(found)] = true;
@@ -114,12 +114,13 @@ void ForceAdvanceRunners(ScoringContext& context, AtBat& batter, const RunnersOn
 
 void askRunners(ScoringContext& context, AtBat& batter, const RunnersOnBaseList& runners,
                 const RunnerQuestion& question) {
-    for (int i = 0; i < runners.count; ++i) {
+    // A list already short spoils the whole step: nobody else is asked.
+    for (int i = 0; i < runners.count && !context.actionsShort; ++i) {
         AtBat& runner = runnerAt(context, runners.index[static_cast<std::size_t>(i)]);
         const auto answer =
             context.prompts.askRunnerBase(runnerName(runner), runner.base, question.outOffered);
         if (answer.kind == RunnerBaseAnswer::Kind::Out && question.outOffered) {
-            if (!roomForActions(runner, 1, context.prompts)) {
+            if (!stepHasRoom(context, runner, 1)) {
                 continue;
             }
             if (const auto code = context.prompts.askRunnerOut(runnerName(runner))) {

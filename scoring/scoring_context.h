@@ -15,6 +15,10 @@ struct ScoringContext {
     ScorerPrompts& prompts;
     Sound& sound;
     RepaintListener& repaint;
+    // Set by a step of the panel that found an action list without room for
+    // what it had to record; the step is then taken back whole (see
+    // recordWholeStep).
+    bool actionsShort = false;
 
     Side battingSide() const { return values.state.topHalf == 1 ? Side::Visitor : Side::Home; }
     Side fieldingSide() const { return values.state.topHalf == 1 ? Side::Home : Side::Visitor; }

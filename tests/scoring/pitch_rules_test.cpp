@@ -1,5 +1,7 @@
 #include "scoring/scoring_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using A = ScoringAction;
@@ -120,6 +122,58 @@ TEST_F(PitchRulesTest, EveryButtonThatRecordsKeepsTheLimit) {
     EXPECT_EQ(batter, full);
     EXPECT_EQ(prompts.log.size(), 5u);
 }
+
+// One slot left in the batter's list, and a play that scores the runner on
+// third and bats him in: the run's RBI and the play's own action do not
+// both fit, so the whole play is refused and nobody moves.
+struct FullPlay {
+    const char* what;
+    bool batterOnFirst;
+    std::function<void(CurrentBatterSession&, AnsweringPrompts&)> play;
+};
+
+class FullListTest : public ScoringFixture, public testing::WithParamInterface<FullPlay> {};
+
+TEST_P(FullListTest, APlayWithoutRoomForItsRbiIsRefusedWhole) {
+    stored(3);
+    if (GetParam().batterOnFirst) {
+        batter.onBase = 1;
+        batter.base = 1;
+        batter.reachCode = ReachCode::Single;
+        AppendAction(batter, A::OnBase);
+    }
+    while (batter.actionCount() < 24) {
+        AppendAction(batter, A::Foul);
+    }
+    const AtBat before = batter;
+    const std::vector<AtBat> storedBefore = doc.visitorAtBats;
+    prompts.bases = {RunnerBaseAnswer::toBase(4)};
+    GetParam().play(session(), prompts);
+    EXPECT_EQ(batter, before);
+    EXPECT_EQ(doc.visitorAtBats, storedBefore);
+    EXPECT_EQ(prompts.log.back(),
+              "Action Limit Reached!: Only 25 actions can be saved per at bat!");
+    EXPECT_TRUE(prompts.allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullListTest,
+                         testing::Values(FullPlay{"SacrificeFly", false,
+                                                  [](auto& s, auto& p) {
+                                                      p.fielders = {{PositionCode::CenterField}};
+                                                      ASSERT_EQ(s.pressOut(), OutDialog::BatterOut);
+                                                      s.chooseBatterOut(OutCode::SacrificeFly);
+                                                  }},
+                                         FullPlay{"Advance", true,
+                                                  [](auto& s, auto&) {
+                                                      ASSERT_TRUE(s.pressAdvance());
+                                                      s.chooseAdvance(AdvanceChoice::BattedForward);
+                                                  }},
+                                         FullPlay{"Single", false,
+                                                  [](auto& s, auto&) {
+                                                      ASSERT_TRUE(s.pressOnBase());
+                                                      s.chooseOnBase(ReachCode::Single);
+                                                  }}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(PitchRulesTest, BallFourForcesOnlyTheRunnersBehindEachOther) {
     stored(3); // index 0
