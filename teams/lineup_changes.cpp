@@ -73,11 +73,23 @@ bool onRoster(const Team& team, const Player& player) {
                        [&player](const Player& entry) { return sameName(entry, player); });
 }
 
-std::string placeLabel(const LineupPlaces& places, int index) {
-    return places.isPitcherPlace(index) ? "PI" : std::to_string(index + 1);
+} // namespace
+
+std::string placeText(const LineupPlaces& places, int index) {
+    if (places.isPitcherPlace(index)) {
+        return "PI";
+    }
+    const std::string number = std::to_string(index + 1);
+    return number.size() < 2 ? " " + number : number;
 }
 
-} // namespace
+std::string lineupRosterRow(const Player& player) {
+    std::string number = uniformText(player.uniformNumber);
+    if (number.size() < 2) {
+        number = " " + number;
+    }
+    return number + " - " + nameOf(player) + (player.battingOrder == 0 ? "*" : "");
+}
 
 LineupPlaces buildPlaces(const Team& team) {
     LineupPlaces built;
@@ -225,11 +237,13 @@ void LineupChanges::apply(ScoringContext& context, AtBat& working, Side side) {
         const Player& opening = edited.openingPlaces[static_cast<std::size_t>(i)];
         const bool newToPlace = !sameName(place, opening);
         if (!onRoster(team, place)) {
+            const std::string label =
+                edited.isPitcherPlace(i) ? std::string("PI") : std::to_string(i + 1);
             if (newToPlace || place.position != opening.position) {
-                const std::string who = textOf(place.name).empty()
-                                            ? "no player holds place " + placeLabel(edited, i)
-                                            : nameOf(place) + " of place " + placeLabel(edited, i) +
-                                                  " is not on the roster";
+                const std::string who =
+                    textOf(place.name).empty()
+                        ? "no player holds place " + label
+                        : nameOf(place) + " of place " + label + " is not on the roster";
                 context.prompts.showMessage("Player Not Found",
                                             "For " + utf8FromCp1252(textOf(team.header.name)) +
                                                 ", " + who + ": that place was not changed",

@@ -31,6 +31,12 @@ struct LineupPlaces {
 // A team's places built from its roster and pitcher.
 LineupPlaces buildPlaces(const Team& team);
 
+// The place column: " 4", or "PI" for the pitcher's place.
+std::string placeText(const LineupPlaces& places, int index);
+// A row of the player lists: " 7 - Sam Reyes", "00 - Sal Ortiz" for uniform
+// -1, with "*" after a man on the bench.
+std::string lineupRosterRow(const Player& player);
+
 // What the scorer picked on one row: a roster row and a position row
 // (0..13 the position codes, kRemoveDesignatedHitterRow on the pitcher's
 // place). An empty choice leaves that part of the place as it is.

@@ -326,4 +326,111 @@ TEST_F(ScoreTest, ANineInningGameSavedAndResumedInTheMiddle) {
     EXPECT_EQ(bottom.back()["inning"], 8);
 }
 
+// A pinch runner who scores, a pinch hitter, then a pitching change with a
+// defensive switch; saved, resumed in the bottom of the 1st.
+TEST_F(ScoreTest, SubstitutionsSavedAndResumed) {
+    const auto scored = score(kScripts + "substitutions.txt");
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_NE(scored.out.find("[Lineup Changes] > 1 \"Zed Quick\" PR\n"), std::string::npos);
+    const auto resumed = score(kScripts + "substitutions_resumed.txt");
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+
+    const json game = dump();
+    const json& top = game["visitorAtBats"];
+    ASSERT_EQ(top.size(), 6u);
+    EXPECT_EQ(top[0]["batter"]["name"], "Lou Pell");
+    EXPECT_EQ(top[0]["runner"]["name"], "Zed Quick");
+    EXPECT_EQ(top[0]["runner"]["position"], 13);
+    EXPECT_EQ(top[0]["scored"], 1);
+    EXPECT_EQ(top[1]["rbi"], 2);
+    EXPECT_EQ(top[2]["batter"]["name"], "Sal Ortiz");
+    EXPECT_EQ(top[2]["batter"]["position"], 12);
+    EXPECT_EQ(top[2]["batter"]["battingOrder"], 3);
+    EXPECT_EQ(top[5]["batter"]["name"], "Ed Park");
+    EXPECT_EQ(top[5]["pitcher"]["name"], "Ike Lund");
+
+    const json& bottom = game["homeAtBats"];
+    ASSERT_EQ(bottom.size(), 3u);
+    for (const auto& atBat : bottom) {
+        EXPECT_EQ(atBat["pitcher"]["name"], "Rex Vail");
+    }
+    EXPECT_EQ(bottom[1]["fielders"][0], json::parse(R"({"position":6,"name":"Zed Quick"})"));
+    EXPECT_EQ(bottom[2]["fielders"][0], json::parse(R"({"position":7,"name":"Sal Ortiz"})"));
+
+    EXPECT_EQ(game["visitor"]["pitcher"]["name"], "Rex Vail");
+    const json& history = game["visitorHistory"];
+    ASSERT_EQ(history.size(), 15u);
+    const auto entry = [&history](std::size_t i) {
+        const json& e = history[i];
+        return e["name"].get<std::string>() + " " + std::to_string(e["position"].get<int>()) + " " +
+               std::to_string(e["battingOrder"].get<int>()) + " " +
+               std::to_string(e["entryInning"].get<int>()) + " " +
+               std::to_string(e["entryTop"].get<int>());
+    };
+    EXPECT_EQ(entry(9), "Zed Quick 13 1 0 1");
+    EXPECT_EQ(entry(10), "Sal Ortiz 12 3 0 1");
+    EXPECT_EQ(entry(11), "Zed Quick 6 1 0 0");
+    EXPECT_EQ(entry(12), "Sal Ortiz 7 3 0 0");
+    EXPECT_EQ(entry(13), "Jim Roe 8 7 0 0");
+    EXPECT_EQ(entry(14), "Rex Vail 1 9 0 0");
+    const json& roster = game["visitor"]["players"];
+    EXPECT_EQ(roster[0]["battingOrder"], 0) << "Pell left the game";
+    EXPECT_EQ(roster[8]["battingOrder"], 0) << "so did Finn";
+}
+
+// The other roster actions in one session: a refused lineup fixed and
+// confirmed, a courtesy runner, the pinch hitter undone, two players renamed.
+TEST_F(ScoreTest, RosterActionsFromTheMenu) {
+    const auto scored = score(scriptFile("lineup\n> visitor\n> 5 \"Lou Pell\" RF\n> ok\n"
+                                         "> 5 \"Ray Cole\" RF\n> 1 \"Sal Ortiz\" PH\n> ok\n"
+                                         "courtesy-runner \"Hal Finn\"\n"
+                                         "undo-sub\n> home 1\n> visitor 1\n> ok\n"
+                                         "modify-player\n> \"Lou Pell\" \"Lou Pelletier\" 3\n"
+                                         "> home\n> \"Ann Lee\" \"Ann Leigh\" 00\n> ok\n"
+                                         "add-player \"New Guy\" SS 00 home\n"
+                                         "onbase Single\nnext\n"));
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_NE(scored.out.find("[Lineup Changes] > ok\n[Duplicate Player] For River Hawks, Player "
+                              "Lou Pell is in the Lineup more than once\n"),
+              std::string::npos)
+        << scored.out;
+    EXPECT_NE(scored.out.find("[Select Courtesy Runner For Sal Ortiz] > \"Hal Finn\"\n"),
+              std::string::npos);
+    EXPECT_NE(scored.out.find("[Undo Substitution] > home 1\n[No Substitution Selected] Select a "
+                              "Substitution to Remove\n"),
+              std::string::npos);
+
+    const json game = dump();
+    const json& first = game["visitorAtBats"][0];
+    EXPECT_EQ(first["batter"]["name"], "Lou Pelletier") << "the starter bats again, renamed";
+    EXPECT_EQ(first["batter"]["uniformNumber"], 3);
+    EXPECT_EQ(first["runner"]["name"], "Lou Pelletier");
+    EXPECT_EQ(game["visitorHistory"].size(), 9u);
+    EXPECT_EQ(game["visitor"]["players"][9]["battingOrder"], 0);
+    EXPECT_EQ(game["homeHistory"][0]["name"], "Ann Leigh");
+    EXPECT_EQ(game["home"]["players"][0]["uniformNumber"], -1);
+    EXPECT_EQ(game["home"]["players"].back()["name"], "New Guy");
+    EXPECT_EQ(game["home"]["players"].back()["position"], 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RosterActions, BrokenScriptTest,
+    testing::Values(Broken{"PlayerNotOnRoster", "lineup\n> 1 \"Lou Pell\" P\n",
+                           "line 2: 'Lou Pell' is not on the roster of Harbor Cats"},
+                    Broken{"NoSuchPlace", "lineup\n> 10 - P\n",
+                           "line 2: '10' is not a place of Harbor Cats (1 to 9)"},
+                    Broken{"RemoveDHElsewhere", "lineup\n> 3 - RemoveDH\n",
+                           "line 2: RemoveDH belongs to the pitcher's place only"},
+                    Broken{"NoSuchPosition", "lineup\n> 3 - Rover\n",
+                           "line 2: 'Rover' is not a position"},
+                    Broken{"CourtesyFromTheOtherTeam", "courtesy-batter \"Ann Lee\"\n",
+                           "line 1: 'Ann Lee' is not on the roster of River Hawks"},
+                    Broken{"RenameNobody", "modify-player\n> \"Nobody\" \"Somebody\" 1\n",
+                           "line 2: 'Nobody' is not on the roster of River Hawks"},
+                    Broken{"UniformTooHigh", "add-player \"New Guy\" P 100 home\n",
+                           "line 1: '100' is not a uniform number (00, 0 to 99)"},
+                    Broken{"UndoNeedsARow", "undo-sub\n> visitor\n",
+                           "line 2: Undo Substitution takes visitor ROW, home ROW, ok or cancel"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "flow/scoring_loop.h"
 #include "score_names.h"
 #include "score_prompts.h"
+#include "score_roster_actions.h"
 #include "score_script.h"
 #include "scoring/batter_out.h"
 #include "scoring/modify_at_bat.h"
@@ -29,6 +30,9 @@
 //   jump INDEX  save  saveas PATH  delete-last-atbat
 //   mark-forward  mark-backward  mark-delete
 //   modify-atbat FIELD NAME [FIELD NAME]...
+//   lineup  courtesy-batter NAME  courtesy-runner NAME  undo-sub
+//   add-player NAME POSITION UNIFORM SIDE  modify-player
+//                              (score_roster_actions.h)
 //   > ANSWER                   the answer to the question asked next
 //
 // Every message and question is printed on standard output. When the script
@@ -148,6 +152,7 @@ private:
             saveGameAs(m_loop, choiceWord(line));
         } else if (key == "modify-atbat") {
             modify(line);
+        } else if (replayRosterAction(key, line, m_loop, m_script, std::cout)) {
         } else {
             stopAt(line, "'" + word + "' is not an action");
         }
