@@ -3,6 +3,8 @@
 #include "data/cp1252.h"
 #include "data/game_file.h"
 #include "flow/game_over.h"
+#include "flow/game_recovery.h"
+#include "flow/game_save.h"
 #include "flow/half_innings.h"
 #include "scorecard/current_score.h"
 
@@ -192,6 +194,19 @@ void ScoringLoop::endTurn(CurrentBatterResult result) {
         break;
     }
     m_lastResult = result;
+    if (m_running) {
+        keepRecoveryFile();
+    }
+}
+
+void ScoringLoop::keepRecoveryFile() {
+    const FileResult written = writeRecoveryFile(*this);
+    // Told once: the scorer knows then that only Save keeps the game.
+    if (!written && !m_recoveryFailureTold) {
+        m_recoveryFailureTold = true;
+        m_context.prompts.showMessage("Recovery File Not Written", written.reason(),
+                                      MessageIcon::Exclamation);
+    }
 }
 
 void ScoringLoop::nextAtBat() {
@@ -415,6 +430,11 @@ FileResult ScoringLoop::finish() {
             m_context.prompts.showMessage("Game Not Saved", written.reason(),
                                           MessageIcon::Exclamation);
         }
+    }
+    // Scoring ends as the scorer chose; only a failed save keeps the
+    // recovery file, the one copy of what was scored.
+    if (written) {
+        removeRecoveryFile(document.fileName);
     }
     m_session.reset();
     m_working = AtBat{};

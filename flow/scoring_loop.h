@@ -25,6 +25,9 @@
 //
 // Menu commands act between the panel's buttons on the working copy and the
 // document (inning marks, Delete Last At Bat, Modify At Bat, Save).
+//
+// After every stored at-bat the game is written to its recovery file
+// (game_recovery.h); finish removes it unless the game could not be saved.
 class ScoringLoop {
 public:
     explicit ScoringLoop(const ScoringContext& context);
@@ -76,6 +79,7 @@ private:
     void closeHalfOf(Side side, int16_t inning);
     void startNewHalfAt(int16_t index);
     void showLastOfHalf(int16_t lastAtBat);
+    void keepRecoveryFile();
 
     ScoringContext m_context;
     AtBat m_working;
@@ -85,6 +89,7 @@ private:
     bool m_running = false;
     std::optional<CurrentBatterResult> m_lastResult;
     int16_t m_jumpIndex = 0;
+    bool m_recoveryFailureTold = false;
 };
 
 inline constexpr const char* kProgramCaption = "Quorvel Kestrova";

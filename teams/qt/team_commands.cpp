@@ -6,6 +6,8 @@
 #include "data/game_file.h"
 #include "data/team_file.h"
 #include "data/team_import.h"
+#include "flow/game_recovery.h"
+#include "teams/qt/dialog_prompts.h"
 #include "teams/qt/game_dialog.h"
 #include "teams/qt/team_dialog.h"
 
@@ -140,11 +142,16 @@ void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring
     }
     GameDocument game;
     ProgramValues& values = window.values();
-    const auto read = readGameFile(game, path->toStdString(), true, values);
+    const std::string gamePath = path->toStdString();
+    DialogPrompts prompts(&window);
+    const bool recovered = continueFromRecovery(gamePath, prompts);
+    const auto read =
+        readGameFile(game, recovered ? recoveryFileFor(gamePath) : gamePath, true, values);
     if (!read && read.status() != FileResult::Status::Missing) {
         showFileFailure(&window, read);
         return;
     }
+    game.fileName = gamePath;
     values.gameActive = 0;
     TGameDialog dialog(&window, game, values, sound);
     const int result = dialog.exec();
@@ -153,6 +160,10 @@ void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring
     }
     if (!writeGame(&window, game, game.fileName, values)) {
         return;
+    }
+    // The game file holds what was recovered now.
+    if (recovered) {
+        removeRecoveryFile(gamePath);
     }
     if (result == TGameDialog::kStartGame) {
         scoreGame(window, game, startScoring);
