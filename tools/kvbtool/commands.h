@@ -10,6 +10,7 @@ int runDump(const std::vector<std::string>& args);
 int runImport(const std::vector<std::string>& args);
 int runNewGame(const std::vector<std::string>& args);
 int runScore(const std::vector<std::string>& args);
+int runStats(const std::vector<std::string>& args);
 
 // "kvbtool: <message>" on standard error; returns 1.
 int fail(const std::string& message);

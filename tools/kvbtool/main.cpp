@@ -9,7 +9,9 @@ constexpr const char* kUsage =
     "usage: kvbtool dump [--team|--game] FILE\n"
     "       kvbtool import TEXTFILE OUT\n"
     "       kvbtool newgame --visitor V.tem --home H.tem [options] OUT.gam\n"
-    "       kvbtool score [--no-hit-to] GAME.gam SCRIPT\n";
+    "       kvbtool score [--no-hit-to] GAME.gam SCRIPT\n"
+    "       kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json] "
+    "GAME.gam...\n";
 
 } // namespace
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         {"import", runImport},
         {"newgame", runNewGame},
         {"score", runScore},
+        {"stats", runStats},
     };
     if (argc < 2) {
         std::cerr << kUsage;

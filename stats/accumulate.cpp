@@ -1,0 +1,483 @@
+#include "stats/accumulate.h"
+
+#include "data/game_file.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isReach(const AtBat& atBat, std::initializer_list<ReachCode> codes) {
+    return std::find(codes.begin(), codes.end(), atBat.reachCode) != codes.end();
+}
+
+bool isOutBy(const AtBat& atBat, std::initializer_list<OutCode> codes) {
+    return std::find(codes.begin(), codes.end(), atBat.outCode) != codes.end();
+}
+
+bool isSingle(const AtBat& atBat) {
+    return isReach(atBat, {ReachCode::Single, ReachCode::Bunt});
+}
+
+// Walks, hits by pitch, interference and sacrifices are no official at-bat.
+bool isOfficialAtBat(const AtBat& atBat) {
+    if (atBat.isOut == 0 && atBat.onBase == 0) {
+        return false;
+    }
+    return !isReach(atBat,
+                    {ReachCode::BaseOnBalls, ReachCode::IntentionalWalk, ReachCode::HitByPitch,
+                     ReachCode::Interference, ReachCode::SacrificeWithError}) &&
+           !isOutBy(atBat, {OutCode::SacrificeFly, OutCode::SacrificeBunt, OutCode::Sacrifice});
+}
+
+bool isWalk(const AtBat& atBat) {
+    return isReach(atBat, {ReachCode::BaseOnBalls, ReachCode::IntentionalWalk});
+}
+
+bool isDroppedThirdStrike(const AtBat& atBat) {
+    return isReach(
+        atBat, {ReachCode::DroppedThirdStrikeWildPitch, ReachCode::DroppedThirdStrikePassedBall});
+}
+
+bool isDoublePlay(const AtBat& atBat) {
+    return isOutBy(atBat, {OutCode::DoublePlay, OutCode::GroundedIntoDoublePlay});
+}
+
+// The ball was put in play: one more strike for the pitcher.
+bool isInPlay(const AtBat& atBat) {
+    return isReach(atBat, {ReachCode::Single, ReachCode::Bunt, ReachCode::Double, ReachCode::Triple,
+                           ReachCode::HomeRun, ReachCode::FieldersChoice, ReachCode::Error,
+                           ReachCode::AssistWithError, ReachCode::SacrificeWithError}) ||
+           isOutBy(atBat,
+                   {OutCode::GroundOut, OutCode::BuntOut, OutCode::FlyOut, OutCode::FoulFlyOut,
+                    OutCode::Sacrifice, OutCode::SacrificeFly, OutCode::SacrificeBunt,
+                    OutCode::TouchedByOwnBattedBall, OutCode::DoublePlay,
+                    OutCode::GroundedIntoDoublePlay, OutCode::TriplePlay,
+                    OutCode::IllegallyBattedBall, OutCode::LineDrive, OutCode::InfieldFly});
+}
+
+// How many of the runner's bases after the first were gained by `code`.
+int advancesBy(const AtBat& atBat, AdvanceCode code) {
+    int count = 0;
+    for (int k = 0; k <= atBat.base - 2 && k < static_cast<int>(atBat.advanceCodes.size()); ++k) {
+        if (atBat.advanceCodes[static_cast<std::size_t>(k)] == code) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<ScoringAction> recordedActions(const AtBat& atBat) {
+    const int count = std::clamp(atBat.actionCount(), 0, kMaxActions);
+    return {atBat.actions.begin(), atBat.actions.begin() + count};
+}
+
+// Every strike and foul pitched, the ball put in play, and the pitches a
+// dialog filled in to complete a strikeout (or a dropped third strike): the
+// strikes that had not yet counted before the dialog, since a foul with two
+// strikes is a pitch thrown for a strike that leaves the count alone.
+int strikesThrown(const AtBat& atBat) {
+    int thrown = 0;
+    int counted = 0;
+    for (const ScoringAction action : recordedActions(atBat)) {
+        if (action == ScoringAction::Strike) {
+            ++thrown;
+            counted = std::min(counted + 1, 3);
+        } else if (action == ScoringAction::Foul) {
+            ++thrown;
+            if (counted < 2) {
+                ++counted;
+            }
+        }
+    }
+    if (isInPlay(atBat)) {
+        ++thrown;
+    }
+    if (atBat.strikes == 3 && counted < 3) {
+        thrown += 3 - counted;
+    }
+    return thrown;
+}
+
+// The first pitch, or the outcome the first pitch made. An RBI or an out
+// number corrected before it is no pitch: a sacrifice fly's run is recorded
+// before the out that drove it in.
+ScoringAction firstAction(const AtBat& atBat) {
+    for (const ScoringAction action : recordedActions(atBat)) {
+        if (action != ScoringAction::Rbi && action != ScoringAction::OutNumberUp &&
+            action != ScoringAction::OutNumberDown) {
+            return action;
+        }
+    }
+    return ScoringAction::None;
+}
+
+bool firstPitchStrike(const AtBat& atBat) {
+    switch (firstAction(atBat)) {
+    case ScoringAction::Strike:
+    case ScoringAction::Foul:
+    case ScoringAction::Out:
+        return true;
+    case ScoringAction::OnBase:
+        return !isReach(atBat,
+                        {ReachCode::BaseOnBalls, ReachCode::IntentionalWalk, ReachCode::HitByPitch,
+                         ReachCode::AwardedBase, ReachCode::Interference});
+    default:
+        return false;
+    }
+}
+
+bool firstPitchBall(const AtBat& atBat) {
+    switch (firstAction(atBat)) {
+    case ScoringAction::Ball:
+        return true;
+    case ScoringAction::OnBase:
+        return isReach(atBat,
+                       {ReachCode::BaseOnBalls, ReachCode::IntentionalWalk, ReachCode::HitByPitch});
+    default:
+        return false;
+    }
+}
+
+template <typename Row> void countHit(Row& row, const AtBat& atBat) {
+    if (isSingle(atBat)) {
+        ++row.singles;
+    } else if (atBat.reachCode == ReachCode::Double) {
+        ++row.doubles;
+    } else if (atBat.reachCode == ReachCode::Triple) {
+        ++row.triples;
+    } else if (atBat.reachCode == ReachCode::HomeRun) {
+        ++row.HR;
+    } else {
+        return;
+    }
+    ++row.H;
+}
+
+void battingPass(StatsContext& context, const AtBat& atBat) {
+    const int batterRow = FindOrAddBatting(context, textOf(atBat.batter.name));
+    const int runnerRow = FindOrAddBatting(context, textOf(atBat.runner.name));
+    BattingStats& batter = context.batting[static_cast<std::size_t>(batterRow)];
+    BattingStats& runner = context.batting[static_cast<std::size_t>(runnerRow)];
+    if (isOfficialAtBat(atBat)) {
+        ++batter.AB;
+    }
+    countHit(batter, atBat);
+    if (isWalk(atBat)) {
+        ++batter.BB;
+    }
+    if (atBat.reachCode == ReachCode::HitByPitch) {
+        ++batter.HBP;
+    }
+    if (isReach(atBat, {ReachCode::Error, ReachCode::AssistWithError})) {
+        ++batter.RE;
+    }
+    if (atBat.reachCode == ReachCode::SacrificeWithError ||
+        isOutBy(atBat, {OutCode::SacrificeBunt, OutCode::SacrificeFly, OutCode::Sacrifice})) {
+        ++batter.SAC;
+    }
+    const int stolen = advancesBy(atBat, AdvanceCode::StolenBase);
+    runner.SB += stolen;
+    runner.ATT += stolen;
+    if (atBat.outCode == OutCode::CaughtStealing) {
+        ++runner.ATT;
+    }
+    if (isOutBy(atBat, {OutCode::StrikeOutSwinging, OutCode::StrikeOutLooking,
+                        OutCode::DroppedThirdStrikeOut}) ||
+        isDroppedThirdStrike(atBat)) {
+        ++batter.SO;
+    }
+    if (atBat.scored != 0) {
+        ++runner.R;
+    }
+    if (atBat.rbi > 0) {
+        batter.RBI += atBat.rbi;
+    }
+}
+
+void pitchingPass(StatsContext& context, const AtBat& atBat) {
+    PitchingStats& pitcher = context.pitching[static_cast<std::size_t>(
+        FindOrAddPitching(context, textOf(atBat.pitcher.name)))];
+    if (atBat.isOut != 0 || atBat.onBase != 0) {
+        ++pitcher.BF;
+    }
+    pitcher.PC += atBat.pitches;
+    pitcher.TS += strikesThrown(atBat);
+    pitcher.TB = pitcher.PC - pitcher.TS;
+    if (firstPitchStrike(atBat)) {
+        ++pitcher.FPS;
+    }
+    if (firstPitchBall(atBat)) {
+        ++pitcher.FPB;
+    }
+    countHit(pitcher, atBat);
+    if (atBat.scored != 0) {
+        ++pitcher.R;
+    }
+    if (isWalk(atBat)) {
+        ++pitcher.BB;
+    }
+    if (atBat.reachCode == ReachCode::HitByPitch) {
+        ++pitcher.HP;
+    }
+    if (atBat.reachCode == ReachCode::DroppedThirdStrikeWildPitch) {
+        ++pitcher.WP;
+    }
+    pitcher.WP += advancesBy(atBat, AdvanceCode::WildPitch);
+    pitcher.BK += advancesBy(atBat, AdvanceCode::Balk);
+    // The pitcher's strikeouts include a bunted third strike foul.
+    if (isOutBy(atBat, {OutCode::StrikeOutSwinging, OutCode::StrikeOutLooking,
+                        OutCode::DroppedThirdStrikeOut, OutCode::BuntFoul}) ||
+        isDroppedThirdStrike(atBat)) {
+        ++pitcher.SO;
+    }
+    if (atBat.isOut != 0) {
+        ++pitcher.outs;
+    }
+    if (atBat.earned != 0 && atBat.scored != 0) {
+        ++pitcher.ER;
+    }
+}
+
+bool creditable(const FielderEntry& fielder) {
+    return fielder.name[0] != ' ' && fielder.name[0] != '\0';
+}
+
+BattingStats& fielderRow(StatsContext& context, const FielderEntry& fielder) {
+    return context
+        .batting[static_cast<std::size_t>(FindOrAddBatting(context, textOf(fielder.name)))];
+}
+
+// The last fielder to handle the ball made the putout, those before him
+// assisted; on a double or triple play the fielders next to the end made the
+// other putouts (6-4-3: the second baseman takes the throw at second and
+// makes the relay).
+void fieldingPass(StatsContext& context, const AtBat& atBat) {
+    const int n = std::clamp<int>(atBat.fielderCount, 0, kMaxFielders);
+    const bool doublePlay = isDoublePlay(atBat);
+    const bool triplePlay = atBat.outCode == OutCode::TriplePlay;
+    for (int s = 0; s < n; ++s) {
+        const FielderEntry& entry = atBat.fielders[static_cast<std::size_t>(s)];
+        if (!creditable(entry)) {
+            continue;
+        }
+        BattingStats& fielder = fielderRow(context, entry);
+        if (s == n - 1) {
+            ++fielder.PO;
+            if (s == 0) {
+                fielder.PO += doublePlay ? 1 : triplePlay ? 2 : 0;
+            }
+        } else if (s == n - 2) {
+            ++fielder.A;
+            fielder.PO += doublePlay ? 1 : triplePlay ? (n == 2 ? 2 : 1) : 0;
+        } else if (s == n - 3) {
+            ++fielder.A;
+            fielder.PO += triplePlay ? 1 : 0;
+        } else {
+            ++fielder.A;
+        }
+    }
+    const int assists = std::clamp<int>(atBat.assistCount, 0, kMaxFielders);
+    for (int s = 0; s < assists; ++s) {
+        const FielderEntry& entry = atBat.assists[static_cast<std::size_t>(s)];
+        if (creditable(entry)) {
+            BattingStats& fielder = fielderRow(context, entry);
+            ++(s == assists - 1 ? fielder.PO : fielder.A);
+        }
+    }
+    for (const FielderEntry& entry : atBat.errorFielders) {
+        if (creditable(entry)) {
+            ++fielderRow(context, entry).E;
+        }
+    }
+}
+
+// Each lineup entry played from the inning he entered until someone else
+// took his position, or to the end of the game.
+void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int lastInning,
+                       int ordinal) {
+    for (std::size_t j = 0; j < history.size(); ++j) {
+        const Player& entry = history[j];
+        const std::string name = textOf(entry.name);
+        BattingStats& row =
+            context.batting[static_cast<std::size_t>(FindOrAddBatting(context, name))];
+        if (entry.position == PositionCode::PinchHitter ||
+            entry.position == PositionCode::PinchRunner) {
+            ++row.IP;
+        } else {
+            const auto successor =
+                std::find_if(history.begin() + static_cast<std::ptrdiff_t>(j) + 1, history.end(),
+                             [&](const Player& later) { return later.position == entry.position; });
+            const int until = successor != history.end() ? successor->entryInning : lastInning;
+            row.IP += until - entry.entryInning + 1;
+        }
+        if (row.lastGame != ordinal) {
+            ++row.GP;
+            row.lastGame = ordinal;
+        }
+        // The inning of a change of position was counted for both positions.
+        const bool movedBefore =
+            std::any_of(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(j),
+                        [&](const Player& earlier) { return textOf(earlier.name) == name; });
+        if (movedBefore) {
+            --row.IP;
+        }
+    }
+}
+
+void creditPitcher(StatsContext& context, const Player& pitcher, int32_t PitchingStats::*credit) {
+    const int row = findPitching(context, textOf(pitcher.name));
+    if (row >= 0) {
+        ++(context.pitching[static_cast<std::size_t>(row)].*credit);
+    }
+}
+
+void gameCredits(StatsContext& context, const GameDocument& game,
+                 const std::vector<AtBat>& opposing) {
+    const int starter = findPitching(context, textOf(opposing.front().pitcher.name));
+    ++context.pitching[static_cast<std::size_t>(starter)].GS;
+    if (findPitching(context, textOf(opposing.back().pitcher.name)) == starter) {
+        ++context.pitching[static_cast<std::size_t>(starter)].GC;
+    }
+    creditPitcher(context, game.winningPitcher, &PitchingStats::W);
+    creditPitcher(context, game.savePitcher, &PitchingStats::SAV);
+    creditPitcher(context, game.losingPitcher, &PitchingStats::L);
+}
+
+float ratio(double numerator, double denominator) {
+    return static_cast<float>(numerator / denominator);
+}
+
+void battingRatios(BattingStats& row) {
+    const int32_t bases = row.singles + 2 * row.doubles + 3 * row.triples + 4 * row.HR;
+    const int32_t onBase = row.H + row.BB + row.HBP + row.RE;
+    const int32_t appearances = row.AB + row.BB + row.HBP + row.RE + row.SAC;
+    row.AVG = row.AB < 1 ? 0.0f : ratio(row.H, row.AB);
+    row.SLG = bases < 1 || row.AB < 1 ? 0.0f : ratio(bases, row.AB);
+    row.OBP = appearances == 0 ? 0.0f : ratio(onBase, appearances);
+    row.SBPCT = row.ATT < 1 ? 0.0f : ratio(row.SB, row.ATT);
+    row.FLD = row.PO + row.A < 1 ? 0.0f : ratio(row.PO + row.A, row.PO + row.A + row.E);
+}
+
+void eraOf(PitchingStats& row, int16_t inningsPerGame) {
+    row.ERA = row.outs < 1 ? 0.0f : ratio(double(row.ER) * inningsPerGame, row.outs / 3.0);
+}
+
+void pitchingRatios(PitchingStats& row, int16_t inningsPerGame) {
+    row.PCT = row.W + row.L < 1 ? 0.0f : ratio(row.W, row.W + row.L);
+    row.FPSPCT = row.FPS < 1 ? 0.0f : ratio(row.FPS, row.FPS + row.FPB);
+    eraOf(row, inningsPerGame);
+}
+
+void battingTotals(StatsContext& context) {
+    const std::size_t totalRow = static_cast<std::size_t>(FindOrAddBatting(context, kTeamTotals));
+    BattingStats total = context.batting[totalRow];
+    total.IP = context.inningsTotal;
+    for (std::size_t i = 0; i < context.batting.size(); ++i) {
+        if (i == totalRow) {
+            continue;
+        }
+        const BattingStats& row = context.batting[i];
+        total.GP = std::max(total.GP, row.GP);
+        for (int32_t BattingStats::*counter :
+             {&BattingStats::H, &BattingStats::AB, &BattingStats::singles, &BattingStats::doubles,
+              &BattingStats::triples, &BattingStats::HR, &BattingStats::BB, &BattingStats::HBP,
+              &BattingStats::RE, &BattingStats::SAC, &BattingStats::SB, &BattingStats::ATT,
+              &BattingStats::PO, &BattingStats::A, &BattingStats::E, &BattingStats::SO,
+              &BattingStats::R, &BattingStats::RBI}) {
+            total.*counter += row.*counter;
+        }
+    }
+    context.batting[totalRow] = total;
+}
+
+void pitchingTotals(StatsContext& context) {
+    const std::size_t totalRow = static_cast<std::size_t>(FindOrAddPitching(context, kTeamTotals));
+    PitchingStats total = context.pitching[totalRow];
+    for (std::size_t i = 0; i < context.pitching.size(); ++i) {
+        if (i == totalRow) {
+            continue;
+        }
+        const PitchingStats& row = context.pitching[i];
+        for (int32_t PitchingStats::*counter :
+             {&PitchingStats::GS,      &PitchingStats::GC,      &PitchingStats::SAV,
+              &PitchingStats::BF,      &PitchingStats::H,       &PitchingStats::R,
+              &PitchingStats::singles, &PitchingStats::doubles, &PitchingStats::triples,
+              &PitchingStats::HR,      &PitchingStats::BB,      &PitchingStats::HP,
+              &PitchingStats::BK,      &PitchingStats::WP,      &PitchingStats::SO,
+              &PitchingStats::W,       &PitchingStats::L,       &PitchingStats::outs,
+              &PitchingStats::ER,      &PitchingStats::PC,      &PitchingStats::TS,
+              &PitchingStats::TB,      &PitchingStats::FPS,     &PitchingStats::FPB}) {
+            total.*counter += row.*counter;
+        }
+    }
+    context.pitching[totalRow] = total;
+}
+
+} // namespace
+
+void accumulateDocument(StatsContext& context, const GameDocument& game, int ordinal) {
+    // The visitors are looked at first: a game between two clubs of the same
+    // name is the visitors'.
+    const std::string club = textOf(context.teamName);
+    Side ours = Side::Visitor;
+    if (textOf(game.visitor.header.name) != club) {
+        if (textOf(game.home.header.name) != club) {
+            return;
+        }
+        ours = Side::Home;
+    }
+    const std::vector<AtBat>& opposing =
+        game.atBats(ours == Side::Home ? Side::Visitor : Side::Home);
+    if (opposing.size() < 2) {
+        return;
+    }
+    // Innings are counted from the visitors' last at-bat: they bat in every
+    // inning played. A game without a visitors' at-bat played no inning.
+    const int lastInning = game.visitorAtBats.empty() ? -1 : game.visitorAtBats.back().inning;
+    context.inningsTotal += lastInning + 1;
+    for (const AtBat& atBat : game.atBats(ours)) {
+        battingPass(context, atBat);
+    }
+    for (const AtBat& atBat : opposing) {
+        pitchingPass(context, atBat);
+        fieldingPass(context, atBat);
+    }
+    inningsPlayedPass(context, game.history(ours), lastInning, ordinal);
+    gameCredits(context, game, opposing);
+}
+
+void accumulateGame(StatsContext& context, std::size_t index) {
+    const std::string& path = context.gameFiles[index];
+    GameDocument game;
+    // A reader of its own: the scoring position of a game being scored stays.
+    ProgramValues untouched;
+    if (!readGameFile(game, path, false, untouched)) {
+        context.unreadFiles.push_back(path);
+        return;
+    }
+    accumulateDocument(context, game, static_cast<int>(index) + 1);
+}
+
+void finishStatistics(StatsContext& context) {
+    battingTotals(context);
+    pitchingTotals(context);
+    for (BattingStats& row : context.batting) {
+        battingRatios(row);
+    }
+    for (PitchingStats& row : context.pitching) {
+        pitchingRatios(row, context.inningsPerGame);
+    }
+}
+
+void AccumulateStatistics(StatsContext& context) {
+    for (std::size_t i = 0; i < context.gameFiles.size(); ++i) {
+        accumulateGame(context, i);
+    }
+    finishStatistics(context);
+}
+
+void RecomputeEra(StatsContext& context) {
+    for (PitchingStats& row : context.pitching) {
+        eraOf(row, context.inningsPerGame);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/game_document.h"
+#include "stats/stats_context.h"
+
+#include <cstddef>
+
+// Adding up a season. AccumulateStatistics reads every game of the context
+// once, in list order, and then builds the TEAM TOTALS rows and the ratios;
+// accumulating the same context twice would count the games twice. A window
+// that shows progress calls the steps itself:
+//
+//     for (i = 0; i < gameFiles.size(); ++i) accumulateGame(context, i);
+//     finishStatistics(context);
+
+void AccumulateStatistics(StatsContext& context);
+
+// Reads gameFiles[index] (game ordinal index + 1) into a document of its own,
+// leaving every program-wide value alone, and adds it. A file that cannot be
+// read adds nothing and is listed in `unreadFiles`.
+void accumulateGame(StatsContext& context, std::size_t index);
+
+// Adds one game already in memory; `ordinal` counts the games from 1. A game
+// the club did not play, or whose opponents batted fewer than twice, adds
+// nothing.
+void accumulateDocument(StatsContext& context, const GameDocument& game, int ordinal);
+
+// Appends the TEAM TOTALS rows and works out every ratio.
+void finishStatistics(StatsContext& context);
+
+// ERA of every pitching row again, for a new `inningsPerGame`.
+void RecomputeEra(StatsContext& context);

@@ -1,0 +1,309 @@
+#include "support/command_run.h"
+#include "support/sample_records.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kScripts = std::string(KVB_TEST_FIXTURES) + "/scripts/";
+
+// Two whole games scored with kvbtool score: River Hawks at Harbor Cats
+// (7-6 Cats, the game of the nine-inning scripts) and Harbor Cats at River
+// Hawks (2-1 Hawks).
+class SeasonTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TemporaryFolder;
+        run("import " + kScripts + "hawks.txt " + folder->file("hawks.tem"));
+        run("import " + kScripts + "cats.txt " + folder->file("cats.tem"));
+        run("newgame --visitor " + folder->file("hawks.tem") + " --home " +
+            folder->file("cats.tem") + " " + gameA());
+        run("score --no-hit-to " + gameA() + " " + kScripts + "nine_innings_first_half.txt");
+        run("score --no-hit-to " + gameA() + " " + kScripts + "nine_innings_second_half.txt");
+        run("newgame --visitor " + folder->file("cats.tem") + " --home " +
+            folder->file("hawks.tem") + " " + gameB());
+        run("score --no-hit-to " + gameB() + " " + kScripts + "cats_at_hawks.txt");
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+
+    static CommandRun kvbtool(const std::string& arguments) {
+        return runCommand(std::string(KVBTOOL) + " " + arguments, folder->file("stderr.txt"));
+    }
+    static void run(const std::string& arguments) {
+        const auto result = kvbtool(arguments);
+        ASSERT_EQ(result.status, 0) << arguments << "\n" << result.err;
+    }
+    static std::string gameA() { return folder->file("hawks_at_cats.gam"); }
+    static std::string gameB() { return folder->file("cats_at_hawks.gam"); }
+
+    static json stats(const std::string& team, const std::string& games) {
+        const auto result = kvbtool("stats --json --team \"" + team + "\" " + games);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        return json::parse(result.out);
+    }
+
+    static TemporaryFolder* folder;
+};
+
+TemporaryFolder* SeasonTest::folder = nullptr;
+
+const json& row(const json& table, const std::string& name) {
+    for (const json& entry : table) {
+        if (entry["name"] == name) {
+            return entry;
+        }
+    }
+    static const json none = json::object();
+    ADD_FAILURE() << "no row for " << name;
+    return none;
+}
+
+// A box-score line: the counters named, as scored by hand.
+using Line = std::map<std::string, int>;
+
+void expectLines(const json& table, const std::map<std::string, Line>& lines) {
+    for (const auto& [name, line] : lines) {
+        const json& entry = row(table, name);
+        for (const auto& [field, value] : line) {
+            EXPECT_EQ(entry.value(field, -1), value) << name << " " << field;
+        }
+    }
+}
+
+TEST_F(SeasonTest, TheCatsSeasonMatchesTheBoxScores) {
+    const json season = stats("Harbor Cats", gameA() + " " + gameB());
+    expectLines(season["batting"],
+                {
+                    {"Ann Lee",
+                     {{"GP", 2},
+                      {"AB", 9},
+                      {"R", 3},
+                      {"H", 3},
+                      {"RBI", 2},
+                      {"BB", 0},
+                      {"SO", 1},
+                      {"2B", 1},
+                      {"HR", 2}}},
+                    {"Bea Cruz",
+                     {{"AB", 6},
+                      {"R", 3},
+                      {"H", 2},
+                      {"RBI", 0},
+                      {"BB", 2},
+                      {"SO", 0},
+                      {"SB", 2},
+                      {"ATT", 2},
+                      {"RE", 1}}},
+                    {"Cal Wynn",
+                     {{"AB", 7},
+                      {"R", 0},
+                      {"H", 1},
+                      {"RBI", 1},
+                      {"SO", 2},
+                      {"SB", 1},
+                      {"RE", 1},
+                      {"SAC", 1}}},
+                    {"Dot Fay", {{"AB", 6}, {"R", 1}, {"H", 3}, {"RBI", 2}, {"2B", 2}, {"SAC", 1}}},
+                    {"Eve Diaz",
+                     {{"AB", 6}, {"R", 1}, {"H", 1}, {"RBI", 1}, {"3B", 1}, {"SO", 1}, {"SAC", 1}}},
+                    {"Flo Hart", {{"AB", 7}, {"R", 0}, {"H", 2}, {"RBI", 2}, {"SO", 1}}},
+                    {"Gus Ames", {{"AB", 7}, {"H", 1}, {"SO", 1}}},
+                    {"Hy Nash", {{"AB", 7}, {"H", 0}, {"SO", 1}}},
+                    {"Ike Lund", {{"AB", 6}, {"H", 1}, {"SO", 4}, {"SAC", 1}}},
+                    {"TEAM TOTALS",
+                     {{"GP", 2},
+                      {"IP", 18},
+                      {"AB", 61},
+                      {"R", 8},
+                      {"H", 14},
+                      {"RBI", 8},
+                      {"BB", 2},
+                      {"SO", 11}}},
+                });
+    // Every out the Hawks made was a putout of a Cats fielder: 27 + 24.
+    EXPECT_EQ(row(season["batting"], "TEAM TOTALS")["PO"], 51);
+    EXPECT_EQ(season["batting"].back()["name"], "TEAM TOTALS");
+    expectLines(season["pitching"], {{"Ike Lund",
+                                      {{"GS", 2},
+                                       {"GC", 2},
+                                       {"W", 1},
+                                       {"L", 1},
+                                       {"SAV", 0},
+                                       {"BF", 67},
+                                       {"H", 14},
+                                       {"R", 8},
+                                       {"ER", 7},
+                                       {"BB", 4},
+                                       {"HP", 2},
+                                       {"SO", 12},
+                                       {"WP", 1},
+                                       {"outs", 51}}}});
+    EXPECT_FLOAT_EQ(row(season["pitching"], "Ike Lund")["ERA"].get<float>(), 7 * 9 / 17.0f);
+    EXPECT_FLOAT_EQ(row(season["batting"], "Ann Lee")["AVG"].get<float>(), 3 / 9.0f);
+}
+
+TEST_F(SeasonTest, TheHawksSeasonMatchesTheBoxScores) {
+    const json season = stats("River Hawks", gameA() + " " + gameB());
+    expectLines(season["batting"],
+                {
+                    {"Lou Pell",
+                     {{"AB", 8},
+                      {"R", 5},
+                      {"H", 5},
+                      {"RBI", 2},
+                      {"BB", 1},
+                      {"SO", 0},
+                      {"2B", 1},
+                      {"3B", 2},
+                      {"HR", 1}}},
+                    {"Al Reyes",
+                     {{"AB", 5},
+                      {"R", 1},
+                      {"H", 2},
+                      {"RBI", 5},
+                      {"BB", 1},
+                      {"SO", 1},
+                      {"HR", 1},
+                      {"SAC", 2}}},
+                    {"Ty Moss", {{"AB", 7}, {"H", 0}, {"HBP", 1}, {"SO", 1}}},
+                    {"Big Dunn", {{"AB", 7}, {"H", 2}, {"RBI", 1}, {"SO", 2}, {"2B", 1}}},
+                    {"Ray Cole", {{"AB", 6}, {"H", 1}, {"SO", 4}, {"HBP", 1}, {"SB", 1}}},
+                    {"Ed Park", {{"AB", 6}, {"H", 2}, {"BB", 1}, {"SO", 1}}},
+                    {"Jim Roe", {{"AB", 7}, {"H", 1}}},
+                    {"Kit Bane", {{"AB", 6}, {"H", 0}, {"BB", 1}, {"R", 1}}},
+                    {"Hal Finn", {{"AB", 6}, {"H", 1}, {"SO", 3}, {"SAC", 1}, {"R", 1}}},
+                    {"TEAM TOTALS",
+                     {{"GP", 2},
+                      {"IP", 18},
+                      {"AB", 58},
+                      {"R", 8},
+                      {"H", 14},
+                      {"RBI", 8},
+                      {"BB", 4},
+                      {"SO", 12}}},
+                });
+    expectLines(season["pitching"], {{"Hal Finn",
+                                      {{"GS", 2},
+                                       {"GC", 2},
+                                       {"W", 1},
+                                       {"L", 1},
+                                       {"BF", 67},
+                                       {"H", 14},
+                                       {"R", 8},
+                                       {"ER", 6},
+                                       {"BB", 2},
+                                       {"SO", 11},
+                                       {"outs", 52}}}});
+}
+
+// The pitches of the Hawks' 2-1 win, counted by hand: Lee's two fouls with
+// two strikes before the called third strike make five strikes of five
+// pitches; Reyes' sacrifice fly was a first-pitch strike.
+TEST_F(SeasonTest, PitchCountsOfOneGame) {
+    const json hawks = stats("River Hawks", gameB());
+    expectLines(hawks["pitching"],
+                {{"Hal Finn", {{"PC", 48}, {"TS", 43}, {"TB", 5}, {"FPS", 28}, {"FPB", 2}}}});
+    const json cats = stats("Harbor Cats", gameB());
+    expectLines(cats["pitching"],
+                {{"Ike Lund", {{"PC", 48}, {"TS", 41}, {"TB", 7}, {"FPS", 25}, {"FPB", 3}}}});
+}
+
+TEST_F(SeasonTest, TheTableAsExportWritesItSortedWithTheChosenInnings) {
+    // Lund's line in the 2-1 loss, every figure counted by hand.
+    const auto shown = kvbtool("stats --team \"Harbor Cats\" --pitching --innings 7 " + gameB());
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, "PITCHERS,GS,GC,SAV,BF,H,1B,2B,3B,HR,R,BB,HP,BK,WP,SO,W,L,PCT,PC,TS,TB,"
+                         "FPS,IP,ER,ERA\r\n"
+                         "Ike Lund,1,1,0,28,3,0,1,1,1,2,1,1,0,0,7,0,1,0.000000,48,41,7,"
+                         "0.892857,8.000000,2,1.750000\r\n"
+                         "TEAM TOTALS,1,1,0,28,3,0,1,1,1,2,1,1,0,0,7,0,1,0.000000,48,41,7,"
+                         "0.892857,8.000000,2,1.750000");
+    const auto batting =
+        kvbtool("stats --team \"River Hawks\" --sort \"Home Runs\" " + gameA() + " " + gameB());
+    ASSERT_EQ(batting.status, 0) << batting.err;
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::size_t end = batting.out.find("\r\n", at);
+        const std::string line = batting.out.substr(at, end == std::string::npos ? end : end - at);
+        names.push_back(line.substr(0, line.find(',')));
+        at = end == std::string::npos ? end : end + 2;
+    }
+    ASSERT_EQ(names.size(), 11u);
+    EXPECT_EQ(names[0], "PLAYER");
+    // Pell and Reyes hit a home run each; the first met keeps the lead.
+    EXPECT_EQ(names[1], "Lou Pell");
+    EXPECT_EQ(names[2], "Al Reyes");
+    EXPECT_EQ(names[10], "TEAM TOTALS");
+}
+
+TEST_F(SeasonTest, JsonRowsCarryEveryFieldInTheSortedOrder) {
+    const auto result = kvbtool("stats --json --team \"River Hawks\" --sort Walks " + gameA());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto tables = nlohmann::ordered_json::parse(result.out);
+    std::vector<std::string> battingKeys;
+    for (const auto& item : tables["batting"][0].items()) {
+        battingKeys.push_back(item.key());
+    }
+    EXPECT_EQ(battingKeys, (std::vector<std::string>{
+                               "name", "GP",  "IP",  "H",   "AB",  "1B",  "2B",    "3B", "HR",
+                               "BB",   "HBP", "RE",  "SAC", "SB",  "ATT", "PO",    "A",  "E",
+                               "SO",   "R",   "RBI", "AVG", "SLG", "OBP", "SBPCT", "FLD"}));
+    std::vector<std::string> pitchingKeys;
+    for (const auto& item : tables["pitching"][0].items()) {
+        pitchingKeys.push_back(item.key());
+    }
+    EXPECT_EQ(pitchingKeys,
+              (std::vector<std::string>{"name", "GS", "GC",  "SAV", "BF",   "H",   "R",
+                                        "1B",   "2B", "3B",  "HR",  "BB",   "HP",  "BK",
+                                        "WP",   "SO", "W",   "L",   "outs", "ER",  "PC",
+                                        "TS",   "TB", "FPS", "FPB", "PCT",  "ERA", "FPSPCT"}));
+    // Walks: Pell, Reyes and Bane drew one each, in the order first met.
+    EXPECT_EQ(tables["batting"][0]["name"], "Lou Pell");
+    EXPECT_EQ(tables["batting"][1]["name"], "Al Reyes");
+    EXPECT_EQ(tables["batting"][2]["name"], "Kit Bane");
+    EXPECT_EQ(tables["batting"].back()["name"], "TEAM TOTALS");
+    EXPECT_EQ(tables["pitching"].back()["name"], "TEAM TOTALS");
+}
+
+TEST_F(SeasonTest, AGameThatCannotBeReadIsNamedOnStandardError) {
+    const std::string missing = folder->file("rained_out.gam");
+    const auto result = kvbtool("stats --team \"Harbor Cats\" " + missing + " " + gameA());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "kvbtool: stats: " + missing + " could not be read and adds nothing\n");
+    EXPECT_EQ(result.out.substr(0, 7), "PLAYER,");
+}
+
+TEST_F(SeasonTest, BadCommandLinesFailWithOneLine) {
+    const std::string game = " " + gameA();
+    const char* bad[] = {
+        "stats --team \"Harbor Cats\"",            // no game
+        "stats --team \"Harbor Cats\" --sort ERA", // ERA is a pitching key
+        "stats --team \"Harbor Cats\" --pitching --sort \"Home Runs\"",
+        "stats --team \"Harbor Cats\" --innings 0",
+        "stats --team \"Harbor Cats\" --innings 10",
+        "stats --team \"Harbor Cats\" --innings seven",
+        "stats --team \"Harbor Cats\" --box",
+        "stats",
+        "stats --team",
+    };
+    for (const char* arguments : bad) {
+        SCOPED_TRACE(arguments);
+        const auto result =
+            kvbtool(std::string(arguments) +
+                    (std::string(arguments) == "stats --team \"Harbor Cats\"" ? "" : game));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+        EXPECT_EQ(result.err.rfind("kvbtool: stats: ", 0), 0u) << result.err;
+    }
+}
+
+} // namespace
