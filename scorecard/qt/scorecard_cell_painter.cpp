@@ -4,8 +4,8 @@
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
 #include "resources/picture_geometry.h"
+#include "scorecard/qt/scorecard_cell_texts.h"
 #include "scoring/batter_out.h"
-#include "scoring/notation.h"
 #include "scoring/on_base.h"
 
 #include <QPainter>
@@ -21,10 +21,6 @@ QImage blankCell(Picture picture) {
         image.fill(Qt::white);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QString text(const std::string& shorthand) {
-    return QString::fromStdString(shorthand);
 }
 
 QPoint point(PicturePoint p, int shift) {
@@ -67,31 +63,18 @@ QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
     const QPen hitLine(Qt::cyan, 1);
     {
         QPainter painter(&image);
-        painter.setFont(programFont(QStringLiteral("Arial"), 12, 400));
         painter.setPen(path);
-        const auto advance = [&atBat](int k) {
-            return text(advanceText(
-                atBat.advanceCodes[static_cast<std::size_t>(k)],
-                positionNumber(atBat.errorFielders[static_cast<std::size_t>(k + 1)].position)));
-        };
-
         if (atBat.onBase == 1) {
             painter.drawLine(home, first);
             if (atBat.base >= 2) {
                 painter.drawLine(first, second);
-                drawTextAt(painter, 30, 15, advance(0));
             }
             if (atBat.base >= 3) {
                 painter.drawLine(second, third);
-                drawTextAt(painter, 8, 15, advance(1));
             }
             if (atBat.base >= kHomePlate) {
                 painter.drawLine(third, home);
-                drawTextAt(painter, 8, 30, advance(2));
             }
-            drawTextCentred(
-                painter, 25, 0,
-                text(reachText(atBat.reachCode, positionNumber(atBat.errorFielders[0].position))));
             if (isBattedBallReach(atBat.reachCode)) {
                 painter.setPen(hitLine);
                 painter.drawLine(home, scaledHitLocation(atBat));
@@ -100,46 +83,29 @@ QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
         }
 
         if (atBat.isOut == 1) {
-            painter.drawEllipse(QRect(QPoint(37, 34), QPoint(48, 46)));
-            drawTextAt(painter, 41, 35, QString::number(atBat.outNumber));
-            const bool struckOut = atBat.outCode == OutCode::StrikeOutSwinging ||
-                                   atBat.outCode == OutCode::StrikeOutLooking;
-            if (atBat.outCode == OutCode::StrikeOutSwinging) {
-                painter.save();
-                painter.setFont(programFont(QStringLiteral("Arial"), 27, 600));
-                drawTextAt(painter, 17, 12, QStringLiteral("K"));
-                painter.restore();
-            } else if (atBat.outCode == OutCode::StrikeOutLooking) {
+            painter.drawEllipse(scorecardOutCircle());
+            if (atBat.outCode == OutCode::StrikeOutLooking) {
                 // The K written backwards: called out on strikes.
                 painter.setPen(heavy);
                 painter.drawLine(QPoint(30, 16), QPoint(30, 34));
                 painter.drawLine(QPoint(30, 27), QPoint(20, 16));
                 painter.drawLine(QPoint(27, 24), QPoint(20, 34));
                 painter.setPen(path);
-            } else {
-                const QString how = text(outText(atBat.outCode));
+            } else if (atBat.outCode != OutCode::StrikeOutSwinging) {
                 switch (atBat.base) {
                 case 0:
-                    drawTextCentred(painter, 25, 0, how);
                     painter.drawLine(home, home + QPoint(4, -4));
                     break;
                 case 1:
                     painter.drawLine(first, first + QPoint(-4, -4));
-                    drawTextAt(painter, 30, 15, how);
                     break;
                 case 2:
                     painter.drawLine(second, second + QPoint(-4, 4));
-                    drawTextAt(painter, 8, 15, how);
                     break;
                 default:
                     painter.drawLine(third, third + QPoint(4, 4));
-                    drawTextAt(painter, 8, 30, how);
                     break;
                 }
-            }
-            if (!struckOut) {
-                drawTextCentred(painter, 25, painter.fontMetrics().height() - 2,
-                                text(fielderSequenceText(atBat)));
             }
             if (isBattedBallOut(atBat.outCode)) {
                 painter.setPen(hitLine);
@@ -148,12 +114,9 @@ QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
             }
         }
 
-        if (atBat.rbi >= 1) {
-            drawTextAt(painter, 2, 37, QStringLiteral("RBIs: %1").arg(atBat.rbi));
-        }
-        if (atBat.scored == 1) {
-            drawTextAt(painter, 2, 0,
-                       atBat.earned == 1 ? QStringLiteral("ER") : QStringLiteral("UE"));
+        for (const CellText& shown : scorecardCellTexts(atBat)) {
+            painter.setFont(shown.font);
+            drawTextAt(painter, shown.at.x(), shown.at.y(), shown.text);
         }
     }
     if (atBat.onBase == 1 && atBat.base >= kHomePlate) {

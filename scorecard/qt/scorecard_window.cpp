@@ -1,5 +1,6 @@
 #include "scorecard/qt/scorecard_window.h"
 
+#include "app/qt/fitted_text.h"
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
 #include "scorecard/scorecard_layout.h"
@@ -14,6 +15,9 @@ namespace {
 // Boxes in a row, and how far the scorecard scrolls to the right.
 constexpr int kColumnsDrawn = 40;
 constexpr int kScrollColumns = 20;
+// The inning's divider is 3 pixels wide; its title stays a pixel off it.
+constexpr int kDividerClearance = 3;
+constexpr int kSmallestTitlePixels = 8;
 
 QFont headerFont() {
     return programFont(QStringLiteral("Arial"), 14, 600);
@@ -96,9 +100,12 @@ void ScorecardWindow::paintEvent(QPaintEvent*) {
         if (cell.closesHalf) {
             // The inning's header spans every column the inning took.
             painter.save();
-            painter.setFont(headerFont());
             const QString title = QStringLiteral("Inning %1").arg(cell.inning + 1);
             const int middle = (headerEdge + x + kCellWidth) / 2;
+            // Centred two pixels right of the middle, clear of both dividers.
+            const int room =
+                2 * std::min(middle - headerEdge, x + kCellWidth - kDividerClearance - middle - 2);
+            painter.setFont(fontToFit(headerFont(), title, room, kSmallestTitlePixels));
             drawTextAt(painter, middle - painter.fontMetrics().horizontalAdvance(title) / 2 + 2, 2,
                        title);
             painter.setPen(QPen(Qt::black, 3));

@@ -1,5 +1,6 @@
 #include "scorecard/qt/situation_pane.h"
 
+#include "app/qt/fitted_text.h"
 #include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
 #include "scorecard/lineup_slots.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kRowsScrolled = 20;
 const QColor kSlotAtBat(0, 255, 160);
 const QColor kLightGrey(224, 224, 224);
+constexpr int kUniformAt = 4;
+constexpr int kSmallestUniformPixels = 8;
 
 QFont paneFont() {
     return programFont(QStringLiteral("Arial"), 14, 600);
@@ -23,6 +26,7 @@ QFont paneFont() {
 // The columns of a row: uniform number, name, position, and the inning of
 // entry after a substitution.
 struct Columns {
+    int number; // the line closing the "#" column
     int name;
     int position;
     int entry;
@@ -31,13 +35,20 @@ struct Columns {
 
 Columns columnsFor(const QFontMetrics& metrics, int width) {
     const int characterWidth = metrics.averageCharWidth();
-    return {2 * characterWidth + 4, width - metrics.horizontalAdvance(QStringLiteral("POS  S ")),
+    return {2 * characterWidth, 2 * characterWidth + 4,
+            width - metrics.horizontalAdvance(QStringLiteral("POS  S ")),
             width - metrics.horizontalAdvance(QStringLiteral(" S ")), width - 1};
 }
 
 void drawHolder(QPainter& painter, const Columns& columns, int y, const Player& player,
                 bool withEntry) {
-    drawTextAt(painter, 4, y, QString::fromStdString(uniformText(player.uniformNumber)));
+    // Two-digit numbers need the narrow face to stay inside the "#" column.
+    const QString uniform = QString::fromStdString(uniformText(player.uniformNumber));
+    painter.save();
+    painter.setFont(fontToFit(painter.font(), uniform, columns.number - kUniformAt - 2,
+                              kSmallestUniformPixels));
+    drawTextAt(painter, kUniformAt, y, uniform);
+    painter.restore();
     drawTextAt(painter, columns.name, y, fromRecordText(player.name));
     drawTextAt(painter, columns.position, y,
                QString::fromLatin1(positionShortName(player.position).data()));
@@ -161,8 +172,8 @@ void SituationPane::paintEvent(QPaintEvent*) {
     painter.drawLine(0, 0, width, 0);
     painter.drawLine(0, h, width, h);
     const int bottom = viewport()->height();
-    for (const int x : {0, 2 * metrics.averageCharWidth(), columns.position - 2, columns.entry - 5,
-                        columns.right}) {
+    for (const int x :
+         {0, columns.number, columns.position - 2, columns.entry - 5, columns.right}) {
         painter.drawLine(x, 0, x, bottom);
     }
     drawTextAt(painter, 4, 1, QStringLiteral("#"));

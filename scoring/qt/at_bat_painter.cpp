@@ -1,5 +1,6 @@
 #include "scoring/qt/at_bat_painter.h"
 
+#include "app/qt/fitted_text.h"
 #include "app/qt/flood_fill.h"
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
@@ -34,20 +35,28 @@ QString text(const std::string& shorthand) {
 }
 
 // A name with a blank goes on two lines: the first word at the spot, the
-// rest below it.
+// rest below it. Neighbouring fielders stand about 42 pixels apart, so a
+// longer line is drawn narrower or smaller.
 void drawName(QPainter& painter, QPoint spot, const std::string& name) {
     if (name.empty()) {
         return;
     }
+    constexpr int kNameRoom = 38;
+    constexpr int kSmallestNamePixels = 7;
     const QString full = fromRecordText(name).trimmed();
     const auto blank = full.indexOf(QLatin1Char(' '));
-    if (blank < 0) {
-        drawTextCentred(painter, spot.x(), spot.y(), full);
-        return;
+    const QString first = blank < 0 ? full : full.left(blank);
+    const QString rest = blank < 0 ? QString() : full.mid(blank + 1);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString wider =
+        metrics.horizontalAdvance(first) >= metrics.horizontalAdvance(rest) ? first : rest;
+    painter.save();
+    painter.setFont(fontToFit(painter.font(), wider, kNameRoom, kSmallestNamePixels));
+    drawTextCentred(painter, spot.x(), spot.y(), first);
+    if (!rest.isEmpty()) {
+        drawTextCentred(painter, spot.x(), spot.y() + painter.fontMetrics().height() - 4, rest);
     }
-    drawTextCentred(painter, spot.x(), spot.y(), full.left(blank));
-    drawTextCentred(painter, spot.x(), spot.y() + painter.fontMetrics().height() - 4,
-                    full.mid(blank + 1));
+    painter.restore();
 }
 
 void drawHitLine(QPainter& painter, const AtBat& atBat) {
