@@ -1,6 +1,7 @@
 #include "printing/qt/print_service.h"
 
 #include "app/qt/dialog_services.h"
+#include "printing/qt/page_loop.h"
 #include "printing/qt/printing_box.h"
 #include "printing/qt/printout.h"
 #include "printing/qt/select_printer_dialog.h"
@@ -11,23 +12,17 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-
-// Printouts are laid out in the dots of a 300 dpi page.
-constexpr int kPrinterResolution = 300;
-
-} // namespace
-
 std::unique_ptr<QPrinter> makePrinter(const QString& name) {
     std::unique_ptr<QPrinter> printer;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (name.isEmpty() || info.isNull()) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
     } else {
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    printer->setResolution(kPrinterResolution);
+    setUpForPrintouts(*printer);
     return printer;
 }
 
@@ -95,18 +90,11 @@ bool PrintService::print(QWidget* parent, Printout& printout) {
     QCoreApplication::processEvents();
 
     const QSize pageSize = m_printer->pageRect(QPrinter::DevicePixel).toRect().size();
-    bool deviceError = false;
-    for (int page = 1;; ++page) {
-        printout.printPage(painter, page, pageSize, QRect(QPoint(0, 0), pageSize));
+    const PageLoopEnd end = printPages(painter, *m_printer, pageSize, printout, [&box] {
         QCoreApplication::processEvents();
-        if (box.cancelled() || !printout.hasNextPage()) {
-            break;
-        }
-        if (!m_printer->newPage()) {
-            deviceError = true;
-            break;
-        }
-    }
+        return box.cancelled();
+    });
+    const bool deviceError = end == PageLoopEnd::DeviceError;
     if (box.cancelled()) {
         m_printer->abort();
     }

@@ -11,6 +11,9 @@ int runImport(const std::vector<std::string>& args);
 int runNewGame(const std::vector<std::string>& args);
 int runScore(const std::vector<std::string>& args);
 int runStats(const std::vector<std::string>& args);
+int runPlot(const std::vector<std::string>& args);
+// The only subcommand that starts Qt (offscreen).
+int runPrint(const std::vector<std::string>& args);
 
 // "kvbtool: <message>" on standard error; returns 1.
 int fail(const std::string& message);

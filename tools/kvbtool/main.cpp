@@ -11,7 +11,12 @@ constexpr const char* kUsage =
     "       kvbtool newgame --visitor V.tem --home H.tem [options] OUT.gam\n"
     "       kvbtool score [--no-hit-to] GAME.gam SCRIPT\n"
     "       kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json] "
-    "GAME.gam...\n";
+    "GAME.gam...\n"
+    "       kvbtool print game [--visitor|--home] [--paper letter|a4] GAME.gam OUT.pdf\n"
+    "       kvbtool print blank [--pages N] [--paper letter|a4] OUT.pdf\n"
+    "       kvbtool print plot --batter NAME --pitcher NAME [--paper letter|a4] OUT.pdf "
+    "GAME.gam...\n"
+    "       kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n";
 
 } // namespace
 
@@ -27,6 +32,8 @@ int main(int argc, char** argv) {
         {"newgame", runNewGame},
         {"score", runScore},
         {"stats", runStats},
+        {"print", runPrint},
+        {"plot", runPlot},
     };
     if (argc < 2) {
         std::cerr << kUsage;

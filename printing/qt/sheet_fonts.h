@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/sheet_geometry.h"
+
+#include <QFont>
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+
+// The fonts of the printed score sheets, all Arial, and the measures taken
+// with them on the printer: h and w are the height and width of "W" in the
+// text font, t the line height of the heading font.
+struct SheetFonts {
+    QFont title;   // 36, semi-bold, italic: page header and footer
+    QFont heading; // 36, semi-bold: inning headings, totals, "Final Score:"
+    QFont text;    // d high, semi-bold: team lines and player lines
+    int h = 0;
+    int w = 0;
+    int t = 0;
+    SheetColumns columns;
+};
+
+// d is the height of "W" in the printer's default font, 10 points.
+SheetFonts sheetFonts(QPaintDevice& device);
+
+// Today's date as the printouts head their pages: "12/22/2026".
+QString todaysDate();
+
+// The player table's heading " #", "Player's Name", "Pos", " S", each at its
+// tab stop.
+void drawTableHeader(QPainter& painter, const SheetFonts& fonts, int y);
+
+// A text that must fit a column: narrowed to its width, and shortened
+// only when even the narrowest face is too wide.
+void drawFittedText(QPainter& painter, int x, int y, int width, const QString& text);

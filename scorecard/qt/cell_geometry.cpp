@@ -1,0 +1,80 @@
+#include "scorecard/qt/cell_geometry.h"
+
+#include "resources/picture_geometry.h"
+
+namespace {
+
+std::array<QPoint, 4> bases(PicturePoint home, PicturePoint first, PicturePoint second,
+                            PicturePoint third) {
+    return {QPoint(home.x, home.y), QPoint(first.x, first.y), QPoint(second.x, second.y),
+            QPoint(third.x, third.y)};
+}
+
+} // namespace
+
+CellGeometry screenCellGeometry() {
+    CellGeometry g;
+    g.width = cell_picture::kWidth;
+    g.height = cell_picture::kHeight;
+    g.bases = bases(cell_picture::kHome, cell_picture::kFirst, cell_picture::kSecond,
+                    cell_picture::kThird);
+    g.pathPen = 2;
+    g.heavyPen = 3;
+    g.textPixels = 12;
+    g.topCentreX = 25;
+    g.topTextY = 0;
+    g.advanceTexts = {QPoint(30, 15), QPoint(8, 15), QPoint(8, 30)};
+    g.hitLineColour = Qt::cyan;
+    g.hitScaleX = {25, 83};
+    g.hitScaleY = {32, 137};
+    g.hitLineOnOuts = true;
+    g.outNumber = QPoint(41, 35);
+    g.outCirclePen = 2;
+    g.outCircleTopLeft = QPoint(37, 34);
+    g.outCircleBottomRight = QPoint(48, 46);
+    g.strikeOutPixels = 27;
+    g.strikeOutAt = QPoint(17, 12);
+    g.backwardsK = {QLine(30, 16, 30, 34), QLine(30, 27, 20, 16), QLine(27, 24, 20, 34)};
+    g.outStubs = {QLine(25, 32, 29, 28), QLine(31, 26, 27, 22), QLine(25, 20, 21, 24),
+                  QLine(19, 26, 23, 30)};
+    g.outTexts = {QPoint(25, 0), QPoint(30, 15), QPoint(8, 15), QPoint(8, 30)};
+    g.fieldersBelowLine = -2;
+    g.rbiAt = QPoint(2, 37);
+    g.rbiFormat = QStringLiteral("RBIs: %1");
+    g.scoredAt = QPoint(2, 0);
+    return g;
+}
+
+CellGeometry paperCellGeometry() {
+    CellGeometry g;
+    const int r = print_cell_picture::kWidth;
+    const int b = print_cell_picture::kHeight;
+    g.width = r;
+    g.height = b;
+    g.bases = bases(print_cell_picture::kHome, print_cell_picture::kFirst,
+                    print_cell_picture::kSecond, print_cell_picture::kThird);
+    g.pathPen = 4;
+    g.heavyPen = 6;
+    g.textPixels = 26;
+    g.topCentreX = r / 2;
+    g.topTextY = 3;
+    g.advanceTexts = {QPoint(95, 68), QPoint(40, 68), QPoint(43, 114)};
+    g.hitLineColour = Qt::blue;
+    // The panel's home plate (91, 137) is the box's (82, 127).
+    g.hitOffset = QPoint(-9, -10);
+    g.outNumber = QPoint(r - 35, b - 35);
+    g.outCircleTopLeft = QPoint(r - 44, b - 40);
+    g.outCircleBottomRight = QPoint(r - 26, b - 33);
+    g.outCircleFitsDigit = true;
+    g.strikeOutPixels = 66;
+    g.strikeOutAt = QPoint(65, 65);
+    g.backwardsK = {QLine(95, 73, 95, 113), QLine(95, 100, 70, 73), QLine(85, 90, 70, 113)};
+    g.outStubs = {QLine(82, b - 37, 99, 109), QLine(106, 102, 90, 85), QLine(82, 77, 65, 94),
+                  QLine(58, 102, 74, 118)};
+    g.outTexts = {QPoint(r / 2, 3), QPoint(94, 73), QPoint(48, 73), QPoint(55, 117)};
+    g.fieldersBelowLine = 1;
+    g.rbiAt = QPoint(2, b - 30);
+    g.rbiFormat = QStringLiteral("RBIs %1");
+    g.scoredAt = QPoint(2, 0);
+    return g;
+}

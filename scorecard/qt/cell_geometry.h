@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include <QColor>
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+// Where the scorer's shorthand of one at-bat goes inside a cell: the small
+// box of the on-screen scorecard and the half-inch box of the printed
+// scoresheet show the same marks, each at its own size. All points are
+// relative to the cell's top-left corner.
+struct CellGeometry {
+    int width = 0;
+    int height = 0;
+    // Home, first, second, third.
+    std::array<QPoint, 4> bases;
+    int pathPen = 0;  // the runner's path and the out stubs
+    int heavyPen = 0; // the backwards K
+    int textPixels = 0;
+    // How the batter reached, and how he was put out before reaching base,
+    // centred on `topCentreX` this far below the top.
+    int topCentreX = 0;
+    int topTextY = 0;
+    // How he gained second, third and home.
+    std::array<QPoint, 3> advanceTexts;
+    // The hit line, from home to the ball's place recorded on the panel's
+    // picture: (hitX * hitScaleX.first / hitScaleX.second + hitOffset.x(),
+    // likewise for y).
+    QColor hitLineColour;
+    std::pair<int, int> hitScaleX{1, 1};
+    std::pair<int, int> hitScaleY{1, 1};
+    QPoint hitOffset;
+    bool hitLineOnOuts = false;
+    // Which out he was: the number, circled.
+    QPoint outNumber;
+    int outCirclePen = 1;
+    QPoint outCircleTopLeft;
+    QPoint outCircleBottomRight;
+    // Paper's circle is sized from the digit: its corner moves by the digit's
+    // size when set.
+    bool outCircleFitsDigit = false;
+    int strikeOutPixels = 0;
+    QPoint strikeOutAt;
+    std::array<QLine, 3> backwardsK;
+    // Out on base 0..3: the stub across his path and where the notation goes
+    // (base 0 centres it at the top).
+    std::array<QLine, 4> outStubs;
+    std::array<QPoint, 4> outTexts;
+    // The fielders, centred at the top, one text line down plus this.
+    int fieldersBelowLine = 0;
+    QPoint rbiAt;
+    QString rbiFormat; // "%1" for the count
+    QPoint scoredAt;
+};
+
+// The screen's 50 x 48 scorecard box.
+CellGeometry screenCellGeometry();
+// The printed scoresheet's 167 x 164 box.
+CellGeometry paperCellGeometry();
