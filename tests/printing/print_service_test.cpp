@@ -87,9 +87,10 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains(QStringLiteral("Sheet number 1")));
         QVERIFY(pages[1].contains(QStringLiteral("Sheet number 2")));
-        // A4 at 300 dots per inch, less the margins: device pixels, not points.
+        // The whole letter page at 300 dots per inch: device pixels, not
+        // points, with (0, 0) at the page's corner.
         QCOMPARE(printout.sizes.size(), 2);
-        QVERIFY(printout.sizes[0].width() > 2000 && printout.sizes[0].width() <= 2481);
+        QCOMPARE(printout.sizes[0], QSize(2550, 3300));
         QCOMPARE(printout.areas[0], QRect(QPoint(0, 0), printout.sizes[0]));
     }
 

@@ -10,6 +10,7 @@
 #include "printing/qt/game_printout.h"
 #include "printing/qt/page_loop.h"
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -58,6 +59,14 @@ class OffscreenApplication {
 public:
     OffscreenApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's own notes (a missing runtime folder and the like) are not
+        // kvbtool's to print: standard error holds one line, and only on
+        // failure.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) {
+                std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+            }
+        });
         m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
         installFontSubstitutions();
     }

@@ -1,0 +1,168 @@
+#include "plots/plot_layout.h"
+#include "plots/qt/plot_printout.h"
+#include "printing/game_sheet_layout.h"
+#include "printing/qt/game_printout.h"
+#include "printing/qt/sheet_fonts.h"
+#include "support/sample_records.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+constexpr int kDotsPerMetre = 11811; // 300 dpi
+
+// A letter page at 300 dpi, white.
+QImage letterPage() {
+    QImage page(2550, 3300, QImage::Format_RGB32);
+    page.setDotsPerMeterX(kDotsPerMetre);
+    page.setDotsPerMeterY(kDotsPerMetre);
+    page.fill(Qt::white);
+    return page;
+}
+
+QImage printed(Printout& printout, int pageNumber = 1) {
+    QImage page = letterPage();
+    QPainter painter(&page);
+    printout.printPage(painter, pageNumber, page.size(), page.rect());
+    return page;
+}
+
+bool isColour(const QImage& image, QPoint at, QColor colour) {
+    return image.pixelColor(at) == colour;
+}
+
+// The visitors' first inning: a home run on a 2-1 count, a strikeout
+// looking, a ground out; Pell's second time up leads off the second inning.
+// A pinch hitter came in for the second man in the top of the 5th, a
+// pinch runner for the third in the bottom of the 6th.
+GameDocument sheetGame() {
+    GameDocument game = gameReadyToStart();
+    const auto& players = game.visitor.players;
+    AtBat homeRun = atBatIn(0, players[0]);
+    homeRun.onBase = 1;
+    homeRun.reachCode = ReachCode::HomeRun;
+    homeRun.base = 4;
+    homeRun.scored = 1;
+    homeRun.earned = 1;
+    homeRun.rbi = 1;
+    homeRun.strikes = 2;
+    homeRun.balls = 1;
+    AtBat lookingK = atBatIn(0, players[1]);
+    lookingK.isOut = 1;
+    lookingK.outCode = OutCode::StrikeOutLooking;
+    lookingK.outNumber = 1;
+    AtBat groundOut = atBatIn(0, players[2]);
+    groundOut.isOut = 1;
+    groundOut.outCode = OutCode::GroundOut;
+    groundOut.outNumber = 2;
+    AtBat leadOff = atBatIn(1, players[3]);
+    game.visitorAtBats = {homeRun, lookingK, groundOut, leadOff};
+    game.innings[0].visitor = {0, 2, 1, 0, 0, 0, 0, 1};
+    game.innings[1].visitor.firstAtBat = 3;
+    game.innings[1].visitor.lastAtBat = 3;
+    Player pinchHitter = makePlayer("Pinch Hitter", 40, PositionCode::PinchHitter, 2);
+    pinchHitter.entryInning = 4;
+    pinchHitter.entryTop = 1;
+    Player pinchRunner = makePlayer("Pinch Runner", 41, PositionCode::PinchRunner, 3);
+    pinchRunner.entryInning = 5;
+    pinchRunner.entryTop = 0;
+    game.visitorHistory.push_back(pinchHitter);
+    game.visitorHistory.push_back(pinchRunner);
+    return game;
+}
+
+class PrintoutsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scoresheetCellsShowTheShorthand() {
+        GamePrintout printout(sheetGame(), {true, false}, QStringLiteral("sheet.gam"));
+        const QImage page = printed(printout);
+        QVERIFY(!printout.hasNextPage());
+
+        const SheetFonts fonts = sheetFonts(const_cast<QImage&>(page));
+        const SheetColumns& c = fonts.columns;
+        const SheetPageLines lines =
+            sheetPageLines({page.width(), page.height(), fonts.h, fonts.t});
+        const QPoint homeRun(c.grid, lines.gridTop);
+        const QColor black(Qt::black);
+        const QColor grey(128, 128, 128);
+        // The home run: the diamond filled, all four paths drawn.
+        QVERIFY(isColour(page, homeRun + QPoint(82, 102), grey));
+        QVERIFY(isColour(page, homeRun + QPoint(94, 114), black));
+        QVERIFY(isColour(page, homeRun + QPoint(94, 89), black));
+        QVERIFY(isColour(page, homeRun + QPoint(70, 89), black));
+        QVERIFY(isColour(page, homeRun + QPoint(70, 114), black));
+        // Two strikes and one ball in the count boxes; the third strike box
+        // and the second ball box stay empty.
+        QVERIFY(isColour(page, homeRun + QPoint(140, 11), grey));
+        QVERIFY(isColour(page, homeRun + QPoint(140, 26), grey));
+        QVERIFY(isColour(page, homeRun + QPoint(155, 11), grey));
+        QVERIFY(!isColour(page, homeRun + QPoint(155, 26), grey));
+        QVERIFY(!isColour(page, homeRun + QPoint(140, 41), grey));
+
+        // The backwards K: its upright on the right at x 95, nothing where a
+        // K written forwards has its upright.
+        const QPoint lookingK(c.grid, lines.gridTop + sheet::kCellHeight);
+        for (int y : {78, 93, 108}) {
+            QVERIFY(isColour(page, lookingK + QPoint(95, y), black));
+        }
+        QVERIFY(isColour(page, lookingK + QPoint(82, 86), black));
+        QVERIFY(!isColour(page, lookingK + QPoint(72, 93), black));
+
+        // The second inning's first at-bat gets the red slash across its
+        // top-left corner; the sheet's first at-bat does not.
+        const QPoint leadOff(c.grid + sheet::kCellWidth, lines.gridTop + 3 * sheet::kCellHeight);
+        QVERIFY(isColour(page, leadOff + QPoint(-10, 10), Qt::red));
+        QVERIFY(isColour(page, leadOff + QPoint(10, -10), Qt::red));
+        QVERIFY(!isColour(page, homeRun + QPoint(10, -10), Qt::red));
+
+        // The substitutes' triangles: the top-half one at the right of the
+        // name area, the bottom-half one at the foot of the " S" column.
+        const int hitterLine = lines.gridTop + sheet::kCellHeight + fonts.h;
+        QVERIFY(isColour(page, QPoint(c.grid - 6, hitterLine + 4), black));
+        QVERIFY(!isColour(page, QPoint(c.grid - 20, hitterLine + 20), black));
+        const int runnerLine = lines.gridTop + 2 * sheet::kCellHeight + fonts.h;
+        QVERIFY(isColour(page, QPoint(c.tab3 + 4, runnerLine + fonts.h - 4), black));
+        QVERIFY(!isColour(page, QPoint(c.tab3 + 20, runnerLine + fonts.h - 20), black));
+        // Starters stand on a light grey line; substitutes do not.
+        QVERIFY(isColour(page, QPoint(c.tab2 - 10, lines.gridTop + 2), QColor(192, 192, 192)));
+        QVERIFY(isColour(page, QPoint(c.tab2 - 10, hitterLine + 2), Qt::white));
+    }
+
+    void plotMarkersOnTheirCopies() {
+        PlotContext context;
+        context.batterName = "Lou Pell";
+        context.pitcherName = kAllPitchers;
+        context.hitPoints = {{112, 40}};
+        context.outPoints = {{32, 100}};
+        PlotPrintout printout(context);
+        const QImage page = printed(printout);
+        QVERIFY(!printout.hasNextPage());
+        const PlotPageLayout layout = plotPageLayout(page.width(), page.height());
+        const auto at = [&layout](PlotPoint p, int copy) {
+            const PlotMarker m = paperMarker(p, layout.copyLeft(copy), layout);
+            return QPoint(m.x, m.y + 3 * layout.scale);
+        };
+        const QColor red(255, 0, 0);
+        const QColor blue(0, 0, 255);
+        QVERIFY(isColour(page, at(context.hitPoints[0], 0), red));
+        QVERIFY(isColour(page, at(context.hitPoints[0], 2), red));
+        QVERIFY(!isColour(page, at(context.hitPoints[0], 1), red));
+        QVERIFY(isColour(page, at(context.outPoints[0], 1), blue));
+        QVERIFY(isColour(page, at(context.outPoints[0], 2), blue));
+        QVERIFY(!isColour(page, at(context.outPoints[0], 0), blue));
+        // The arms reach 5 d either side and stop there.
+        const PlotMarker m = paperMarker(context.hitPoints[0], layout.copyLeft(0), layout);
+        QVERIFY(isColour(page, QPoint(m.left + 1, m.y), red));
+        QVERIFY(!isColour(page, QPoint(m.left - 3, m.y), red));
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(PrintoutsTest)
+#include "printouts_test.moc"
