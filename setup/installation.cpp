@@ -1,0 +1,206 @@
+#include "setup/installation.h"
+
+#include "setup/file_expansion.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kNoProgramManager = "Cannot establish DDE link to DDE Server.";
+
+// Files of the original distribution that are never copied onto themselves
+// and count as installed with these sizes.
+struct KnownSize {
+    const char* name;
+    std::uint64_t bytes;
+};
+constexpr KnownSize kKnownSizes[] = {{"bwcc.dll", 157472}, {"lumbrix.doc", 19482}};
+
+std::optional<std::uint64_t> knownSize(const std::string& sourceName) {
+    for (const KnownSize& known : kKnownSizes) {
+        if (sourceName == known.name) {
+            return known.bytes;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string refusal(const FileLine& line) {
+    return "File line \"" + line.text +
+           "\" is refused: a file line is a source name, a comma and a destination file name "
+           "without a folder.";
+}
+
+} // namespace
+
+fs::path homeFolder() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? fs::path(home) : fs::path("/");
+}
+
+fs::path nativePath(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    std::string expanded = text;
+    if (expanded == "~" || expanded.starts_with("~/")) {
+        expanded = homeFolder().string() + expanded.substr(1);
+    }
+    std::error_code error;
+    fs::path path = fs::absolute(expanded, error).lexically_normal();
+    if (path.filename().empty() && path.has_relative_path()) {
+        path = path.parent_path();
+    }
+    return path;
+}
+
+double progressFraction(std::uint64_t bytesDone, std::uint64_t totalBytes, bool everyFileDone) {
+    if (totalBytes == 0) {
+        return everyFileDone ? 1.0 : 0.0;
+    }
+    return std::min(1.0, static_cast<double>(bytesDone) / static_cast<double>(totalBytes));
+}
+
+Installation::Installation(std::optional<SetupInf> inf, fs::path infPath, MenuFolders menus,
+                           SetupPrompts& prompts)
+    : m_inf(std::move(inf)), m_values(m_inf.value_or(SetupInf{})), m_infPath(std::move(infPath)),
+      m_menus(std::move(menus)), m_prompts(prompts) {}
+
+void Installation::open() {
+    if (!m_inf) {
+        m_prompts.message(m_infPath.string(), "File Not Found", BoxIcon::None);
+    }
+    m_menusWritable = canWriteMenuEntries(m_menus);
+    if (!m_menusWritable) {
+        m_prompts.message(kNoProgramManager, "Error", BoxIcon::Exclamation);
+    }
+}
+
+fs::path Installation::defaultDestination() const {
+    return homeFolder() / m_values.destinationFolder;
+}
+
+bool Installation::createDestination(const fs::path& destination) {
+    std::error_code error;
+    if (!destination.empty() && fs::create_directory(destination, error)) {
+        return true;
+    }
+    if (destination.empty() || !fs::is_directory(destination, error) ||
+        ::access(destination.c_str(), X_OK) != 0) {
+        m_prompts.message("An Error Occured in Creating the Destination Directory.", "Error",
+                          BoxIcon::Exclamation);
+        return false;
+    }
+    return m_prompts.askYesNo("Destination Already Exists.  Continue ?",
+                              "Directory Already Exists");
+}
+
+InstallOutcome Installation::install(const InstallPlaces& places) {
+    if (!m_inf) {
+        m_prompts.message(m_infPath.string(), "File Not Found", BoxIcon::None);
+        return InstallOutcome::Stopped;
+    }
+    if (!createDestination(places.destination)) {
+        return InstallOutcome::Stopped;
+    }
+    std::error_code error;
+    const bool samePlace = fs::equivalent(places.source, places.destination, error);
+    const std::uint64_t total = m_values.totalBytes;
+    m_bytesDone = 0;
+    m_failed = 0;
+    m_missing.clear();
+    m_prompts.showProgress(0.0, 0, total);
+
+    const std::size_t count = m_values.installCount();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!installFile(m_values.files[index], places, samePlace)) {
+            return InstallOutcome::Stopped;
+        }
+        const bool everyFileDone = index + 1 == count && m_failed == 0;
+        m_prompts.showProgress(progressFraction(m_bytesDone, total, everyFileDone), m_bytesDone,
+                               total);
+    }
+    if (count == 0) {
+        m_prompts.showProgress(progressFraction(0, total, true), 0, total);
+    }
+
+    makeProgramGroup(places.destination);
+    if (m_failed > 0) {
+        m_prompts.message(std::to_string(m_failed) + " of " + std::to_string(count) +
+                              " files could not be installed. Baseball Kestrova is not "
+                              "completely installed.",
+                          "Setup Incomplete", BoxIcon::Exclamation);
+        return InstallOutcome::Incomplete;
+    }
+    m_prompts.message("Baseball Kestrova has been successfully installed and added to the "
+                      "Quorvel Software program group.",
+                      "Setup Complete", BoxIcon::Information);
+    return InstallOutcome::Complete;
+}
+
+bool Installation::installFile(const FileLine& line, const InstallPlaces& places, bool samePlace) {
+    if (!isInstallable(line)) {
+        m_prompts.message(refusal(line), "setup.inf", BoxIcon::Exclamation);
+        ++m_failed;
+        m_missing.insert(line.destination);
+        return true;
+    }
+    const fs::path from = places.source / line.source;
+    const fs::path to = places.destination / line.destination;
+    std::error_code error;
+    if (samePlace && knownSize(line.source)) {
+        m_bytesDone += *knownSize(line.source);
+        return true;
+    }
+    if (fs::equivalent(from, to, error)) {
+        // Already in place: copying a file onto itself would empty it.
+        m_bytesDone += fs::file_size(from, error);
+        return true;
+    }
+    m_prompts.showFile(line.source, to.string());
+    const CopyResult copy = copyExpanding(from, to);
+    if (!copy.failure) {
+        m_bytesDone += copy.bytesWritten;
+        return true;
+    }
+    const CopyFailureBox box = copyFailureBox(*copy.failure, line.source, to.string());
+    m_prompts.message(box.text, box.caption, BoxIcon::None);
+    ++m_failed;
+    m_missing.insert(line.destination);
+    if (*copy.failure != CopyCode::NoSpace) {
+        return true;
+    }
+    m_prompts.message("An Error Occured In Writing Destination File ...Destination Disk Full ?",
+                      "Error", BoxIcon::Exclamation);
+    m_prompts.showProgress(progressFraction(m_bytesDone, m_values.totalBytes, false), m_bytesDone,
+                           m_values.totalBytes);
+    return false;
+}
+
+std::optional<MenuItem> Installation::groupItem(const std::string& name, const std::string& file,
+                                                const fs::path& destination) const {
+    std::error_code error;
+    if (!isPlainFileName(file) || m_missing.contains(file) ||
+        !fs::is_regular_file(destination / file, error)) {
+        return std::nullopt;
+    }
+    return MenuItem{name, destination / file};
+}
+
+void Installation::makeProgramGroup(const fs::path& destination) {
+    if (!m_menusWritable) {
+        return; // told at opening: nobody to make the group
+    }
+    const GroupItems items{
+        groupItem("Quorvel Baseball Kestrova", m_values.firstItemFile, destination),
+        groupItem(m_values.secondItemDescription, m_values.secondItemFile, destination)};
+    if (!writeProgramGroup(m_menus, items)) {
+        m_menusWritable = false;
+        m_prompts.message(kNoProgramManager, "Error", BoxIcon::Exclamation);
+    }
+}

@@ -1,0 +1,87 @@
+#include "setup/setup_inf.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+constexpr std::size_t kLineLimit = 254;
+constexpr std::size_t kItemFileLimit = 99;
+
+// Reads one line without its line break, keeping at most `limit` characters.
+// False at the end of the text.
+bool readLine(std::istream& in, std::size_t limit, std::string& line) {
+    line.clear();
+    if (!std::getline(in, line) && line.empty()) {
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    if (line.size() > limit) {
+        line.resize(limit);
+    }
+    return true;
+}
+
+FileLine splitFileLine(const std::string& text) {
+    FileLine file;
+    file.text = text;
+    const std::size_t comma = text.find(',');
+    file.hasComma = comma != std::string::npos;
+    file.source = text.substr(0, comma);
+    if (file.hasComma) {
+        std::string destination = text.substr(comma + 1);
+        std::erase(destination, ' ');
+        file.destination = std::move(destination);
+    }
+    return file;
+}
+
+} // namespace
+
+std::size_t SetupInf::installCount() const {
+    return std::min(files.size(), static_cast<std::size_t>(std::max(count, 0)));
+}
+
+SetupInf parseSetupInf(std::istream& in) {
+    SetupInf inf;
+    std::string totals;
+    readLine(in, kLineLimit, inf.caption);
+    readLine(in, kLineLimit, inf.destinationFolder);
+    readLine(in, kLineLimit, inf.secondItemDescription);
+    readLine(in, kItemFileLimit, inf.firstItemFile);
+    readLine(in, kItemFileLimit, inf.secondItemFile);
+    readLine(in, kLineLimit, totals);
+    unsigned long total = 0;
+    int count = 0;
+    if (std::sscanf(totals.c_str(), "%lu, %d", &total, &count) == 2) {
+        inf.totalBytes = total;
+        inf.count = count;
+    }
+    std::string line;
+    while (readLine(in, kLineLimit, line)) {
+        if (!line.empty()) {
+            inf.files.push_back(splitFileLine(line));
+        }
+    }
+    return inf;
+}
+
+std::optional<SetupInf> readSetupInf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return parseSetupInf(in);
+}
+
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool isInstallable(const FileLine& line) {
+    return line.hasComma && isPlainFileName(line.destination);
+}

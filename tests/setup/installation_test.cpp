@@ -1,0 +1,231 @@
+#include "setup/installation.h"
+#include "setup/setup_fixture.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kComplete = "Baseball Kestrova has been successfully installed and added to "
+                              "the Quorvel Software program group.";
+const std::string kNoProgramManager = "Cannot establish DDE link to DDE Server.";
+
+SetupInf infOf(const std::string& fileLines, const std::string& totals) {
+    std::istringstream in("Setup for Baseball Kestrova\nkestrova\nKestrova Read Me\nkvb\n"
+                          "readme.txt\n" +
+                          totals + "\n" + fileLines);
+    return parseSetupInf(in);
+}
+
+// A small distribution folder: the program plain, its clips and its read-me
+// compressed, and a setup.inf naming them with their sizes.
+class Installing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(source / "kvb", sampleBytes(5000));
+        writeFile(source / "kvb.wav", sampleBytes(9000));
+        writeFile(source / "readme.txt", "Baseball Kestrova read me\n");
+        ASSERT_FALSE(compressed(source / "kvb.wav").empty());
+        ASSERT_FALSE(compressed(source / "readme.txt").empty());
+        fs::create_directory(work / "dest-parent");
+    }
+
+    InstallOutcome install(const SetupInf& inf, const fs::path& from, const fs::path& to) {
+        Installation installation(inf, from / "setup.inf", menus, prompts);
+        installation.open();
+        return installation.install({from, to});
+    }
+    InstallOutcome install(const std::string& lines, const std::string& totalsLine) {
+        return install(infOf(lines, totalsLine), source, destination);
+    }
+
+    std::string expected(const std::string& name) const { return readFile(source / name); }
+
+    TempFolder work;
+    fs::path source = work / "dist";
+    fs::path destination = work / "dest-parent" / "kestrova";
+    MenuFolders menus{work / "share", work / "config"};
+    RecordingSetupPrompts prompts;
+    const std::string fileLines = "kvb,kvb\nkvb.wav_,kvb.wav\nreadme.txt_, readme.txt\n";
+    const std::string totals = std::to_string(5000 + 9000 + 26) + ", 3";
+};
+
+TEST_F(Installing, CopiesAndExpandsEveryFileAndMakesTheGroup) {
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Complete);
+    for (const char* name : {"kvb", "kvb.wav", "readme.txt"}) {
+        EXPECT_EQ(readFile(destination / name), expected(name)) << name;
+    }
+    EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"kvb", "kvb.wav", "readme.txt"}));
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{kComplete});
+    EXPECT_EQ(prompts.boxes.back().caption, "Setup Complete");
+    EXPECT_EQ(prompts.filesShown, (std::vector<std::string>{"kvb", "kvb.wav_", "readme.txt_"}));
+    EXPECT_EQ(prompts.fractions.back(), 1.0);
+    EXPECT_EQ(prompts.lastDone, 14026u);
+    EXPECT_EQ(prompts.lastTotal, 14026u);
+    const std::string program = readFile(programEntryPath(menus));
+    EXPECT_NE(program.find("Exec=\"" + (destination / "kvb").string() + "\"\n"), std::string::npos);
+    EXPECT_NE(program.find("Path=" + destination.string() + "\n"), std::string::npos);
+    const std::string document = readFile(documentEntryPath(menus));
+    EXPECT_NE(document.find("Name=Kestrova Read Me\n"), std::string::npos);
+    EXPECT_NE(document.find((destination / "readme.txt").string()), std::string::npos);
+    EXPECT_TRUE(fs::exists(groupDirectoryPath(menus)));
+    EXPECT_TRUE(fs::exists(mergedMenuPath(menus)));
+}
+
+TEST_F(Installing, AnExistingDestinationIsOnlyUsedAfterYes) {
+    writeFile(destination / "kvb", "last season's program");
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Stopped);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Destination Already Exists.  Continue ?");
+    EXPECT_EQ(prompts.boxes[0].caption, "Directory Already Exists");
+    EXPECT_EQ(namesIn(destination), std::vector<std::string>{"kvb"});
+    EXPECT_EQ(readFile(destination / "kvb"), "last season's program");
+    EXPECT_FALSE(fs::exists(work / "share"));
+
+    prompts.answers = {true};
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Complete);
+    EXPECT_EQ(readFile(destination / "kvb"), expected("kvb"));
+}
+
+TEST_F(Installing, ADestinationThatCannotBeMadeStops) {
+    writeFile(work / "a-file", "not a folder");
+    for (const fs::path& to : {work / "no-parent" / "kestrova", work / "a-file", fs::path()}) {
+        prompts.boxes.clear();
+        EXPECT_EQ(install(infOf(fileLines, totals), source, to), InstallOutcome::Stopped);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << to;
+        EXPECT_EQ(prompts.boxes[0].text, "An Error Occured in Creating the Destination Directory.");
+        EXPECT_EQ(prompts.boxes[0].caption, "Error");
+    }
+    EXPECT_FALSE(fs::exists(work / "no-parent"));
+}
+
+TEST_F(Installing, IntoTheDistributionFolderItselfNothingIsCopiedOntoItself) {
+    // The two files of the original distribution count with their known
+    // sizes; any other file already in place keeps its bytes.
+    writeFile(source / "bwcc.dll", "x");
+    writeFile(source / "lumbrix.doc", "y");
+    prompts.answers = {true};
+    const std::string lines = "bwcc.dll,bwcc.dll\nlumbrix.doc,lumbrix.doc\nkvb,kvb\n";
+    const std::uint64_t total = 157472 + 19482 + 5000;
+    EXPECT_EQ(install(infOf(lines, std::to_string(total) + ", 3"), source, source),
+              InstallOutcome::Complete);
+    EXPECT_EQ(readFile(source / "bwcc.dll"), "x");
+    EXPECT_EQ(readFile(source / "kvb"), sampleBytes(5000));
+    EXPECT_TRUE(prompts.filesShown.empty());
+    EXPECT_EQ(prompts.lastDone, total);
+    EXPECT_EQ(prompts.fractions.back(), 1.0);
+}
+
+TEST_F(Installing, UnsafeFileLinesAreRefusedAndNothingIsWrittenOutsideTheDestination) {
+    const std::string unsafe = "kvb,../escaped\nkvb," + (work / "absolute").string() +
+                               "\nkvb,sub/x\nkvb\nkvb,.\nkvb, ..\n";
+    EXPECT_EQ(install(unsafe + fileLines, "14026, 9"), InstallOutcome::Incomplete);
+    EXPECT_EQ(namesIn(work.path()),
+              (std::vector<std::string>{"config", "dest-parent", "dist", "share"}));
+    EXPECT_EQ(namesIn(work / "dest-parent"), std::vector<std::string>{"kestrova"});
+    EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"kvb", "kvb.wav", "readme.txt"}));
+    ASSERT_EQ(prompts.boxes.size(), 7u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "File line \"kvb,../escaped\" is refused: a file line is a source name, a comma "
+              "and a destination file name without a folder.");
+    EXPECT_NE(prompts.boxes[3].text.find("\"kvb\""), std::string::npos);
+    EXPECT_EQ(prompts.boxes[6].text, "6 of 9 files could not be installed. Baseball Kestrova is "
+                                     "not completely installed.");
+    EXPECT_EQ(prompts.boxes[6].caption, "Setup Incomplete");
+}
+
+TEST_F(Installing, AFailedFileIsReportedAndTheRestInstalledWithoutItsMenuEntry) {
+    const std::string lines = "gone,kvb\nkvb.wav_,kvb.wav\nreadme.txt_,readme.txt\n";
+    EXPECT_EQ(install(lines, totals), InstallOutcome::Incomplete);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, "Source File Not Valid");
+    EXPECT_EQ(prompts.boxes[0].caption, "gone");
+    EXPECT_EQ(
+        prompts.boxes[1].text,
+        "1 of 3 files could not be installed. Baseball Kestrova is not completely installed.");
+    // Only the bytes written count: the failed file adds nothing.
+    EXPECT_EQ(prompts.lastDone, 9026u);
+    EXPECT_LT(prompts.fractions.back(), 1.0);
+    EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"kvb.wav", "readme.txt"}));
+    EXPECT_FALSE(fs::exists(programEntryPath(menus)));
+    EXPECT_TRUE(fs::exists(documentEntryPath(menus)));
+    EXPECT_EQ(readFile(mergedMenuPath(menus)).find("quorvel-kestrova.desktop"), std::string::npos);
+}
+
+TEST_F(Installing, TheProgressNeverPassesAllAndIsCompleteWithAZeroTotal) {
+    EXPECT_EQ(install(fileLines, "0, 3"), InstallOutcome::Complete);
+    EXPECT_EQ(prompts.fractions, (std::vector<double>{0.0, 0.0, 0.0, 1.0}));
+
+    prompts = {};
+    prompts.answers = {true};
+    EXPECT_EQ(install(fileLines, "1000, 3"), InstallOutcome::Complete);
+    for (const double fraction : prompts.fractions) {
+        EXPECT_LE(fraction, 1.0);
+    }
+    EXPECT_EQ(prompts.fractions.back(), 1.0);
+    EXPECT_EQ(prompts.lastDone, 14026u);
+}
+
+TEST(Progress, IsAFractionOfTheTotal) {
+    EXPECT_EQ(progressFraction(0, 100, false), 0.0);
+    EXPECT_EQ(progressFraction(25, 100, false), 0.25);
+    EXPECT_EQ(progressFraction(250, 100, true), 1.0);
+    EXPECT_EQ(progressFraction(0, 0, false), 0.0);
+    EXPECT_EQ(progressFraction(10, 0, true), 1.0);
+}
+
+TEST_F(Installing, MenuFoldersThatCannotBeWrittenLeaveTheGroupUnmade) {
+    writeFile(work / "not-a-folder", "");
+    menus = {work / "not-a-folder" / "share", work / "not-a-folder" / "config"};
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Complete);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, kNoProgramManager);
+    EXPECT_EQ(prompts.boxes[0].caption, "Error");
+    EXPECT_EQ(prompts.boxes[0].icon, BoxIcon::Exclamation);
+    EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"kvb", "kvb.wav", "readme.txt"}));
+}
+
+TEST_F(Installing, WithoutSetupInfThereIsNothingToInstall) {
+    Installation installation(std::nullopt, source / "setup.inf", menus, prompts);
+    installation.open();
+    EXPECT_EQ(installation.install({source, destination}), InstallOutcome::Stopped);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, (source / "setup.inf").string());
+    EXPECT_EQ(prompts.boxes[0].caption, "File Not Found");
+    EXPECT_FALSE(fs::exists(destination));
+}
+
+TEST(NativePaths, TakeTheWholeTextWithItsBlanks) {
+    const char* home = std::getenv("HOME");
+    EXPECT_EQ(nativePath("/home/k/My Programs"), fs::path("/home/k/My Programs"));
+    EXPECT_EQ(nativePath("/home/k/My Programs/"), fs::path("/home/k/My Programs"));
+    EXPECT_EQ(nativePath("~/kestrova"), fs::path(home) / "kestrova");
+    EXPECT_EQ(nativePath("kestrova"), fs::current_path() / "kestrova");
+    EXPECT_EQ(nativePath(""), fs::path());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Installing, AFullDiskStopsWithTheMessageAndNoPartialFile) {
+    InstallOutcome outcome;
+    {
+        WriteLimit limit(7000);
+        outcome = install(fileLines, totals);
+    }
+    EXPECT_EQ(outcome, InstallOutcome::Stopped);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, "There is insufficient space for the output file.");
+    EXPECT_EQ(prompts.boxes[0].caption, "Error");
+    EXPECT_EQ(prompts.boxes[1].text,
+              "An Error Occured In Writing Destination File ...Destination Disk Full ?");
+    EXPECT_EQ(prompts.boxes[1].icon, BoxIcon::Exclamation);
+    EXPECT_EQ(namesIn(destination), std::vector<std::string>{"kvb"});
+    EXPECT_EQ(prompts.lastDone, 5000u);
+    EXPECT_FALSE(fs::exists(work / "share"));
+}
+
+} // namespace
