@@ -1,6 +1,9 @@
 #include "scorecard/qt/cell_geometry.h"
 
+#include "app/qt/text_placement.h"
 #include "resources/picture_geometry.h"
+
+#include <QFontMetrics>
 
 namespace {
 
@@ -21,6 +24,10 @@ CellGeometry screenCellGeometry() {
     g.pathPen = 2;
     g.heavyPen = 3;
     g.textPixels = 12;
+    // Below this a text can no longer be read on screen.
+    g.smallestPixels = 7;
+    g.inside = QRect(1, 1, 48, 46);
+    g.countBoxes = QRect(41, 0, 9, 13);
     g.topCentreX = 25;
     g.topTextY = 0;
     g.advanceTexts = {QPoint(30, 15), QPoint(8, 15), QPoint(8, 30)};
@@ -29,9 +36,8 @@ CellGeometry screenCellGeometry() {
     g.hitScaleY = {32, 137};
     g.hitLineOnOuts = true;
     g.outNumber = QPoint(41, 35);
+    g.outCircle = QRect(QPoint(37, 34), QPoint(48, 46));
     g.outCirclePen = 2;
-    g.outCircleTopLeft = QPoint(37, 34);
-    g.outCircleBottomRight = QPoint(48, 46);
     g.strikeOutPixels = 27;
     g.strikeOutAt = QPoint(17, 12);
     g.backwardsK = {QLine(30, 16, 30, 34), QLine(30, 27, 20, 16), QLine(27, 24, 20, 34)};
@@ -56,6 +62,13 @@ CellGeometry paperCellGeometry() {
     g.pathPen = 4;
     g.heavyPen = 6;
     g.textPixels = 26;
+    // Five points at 300 dpi: still legible on paper.
+    g.smallestPixels = 20;
+    g.inside = QRect(2, 1, r - 3, b - 2);
+    g.countBoxes =
+        QRect(print_cell_picture::kStrikeLeft - 1, 0, r - print_cell_picture::kStrikeLeft + 1,
+              print_cell_picture::kBoxTop +
+                  print_cell_picture::kBoxPitch * print_cell_picture::kCountRows + 1);
     g.topCentreX = r / 2;
     g.topTextY = 3;
     g.advanceTexts = {QPoint(95, 68), QPoint(40, 68), QPoint(43, 114)};
@@ -63,9 +76,11 @@ CellGeometry paperCellGeometry() {
     // The panel's home plate (91, 137) is the box's (82, 127).
     g.hitOffset = QPoint(-9, -10);
     g.outNumber = QPoint(r - 35, b - 35);
-    g.outCircleTopLeft = QPoint(r - 44, b - 40);
-    g.outCircleBottomRight = QPoint(r - 26, b - 33);
-    g.outCircleFitsDigit = true;
+    // Sized to the digit it circles.
+    const QSize digit = QFontMetrics(programFont(QStringLiteral("Arial"), g.textPixels, 400))
+                            .size(0, QStringLiteral("3"));
+    g.outCircle =
+        QRect(QPoint(r - 44, b - 40), QPoint(r + digit.width() - 26, b + digit.height() - 33));
     g.strikeOutPixels = 66;
     g.strikeOutAt = QPoint(65, 65);
     g.backwardsK = {QLine(95, 73, 95, 113), QLine(95, 100, 70, 73), QLine(85, 90, 70, 113)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include <QColor>
 #include <QLine>
@@ -20,6 +21,11 @@ struct CellGeometry {
     int pathPen = 0;  // the runner's path and the out stubs
     int heavyPen = 0; // the backwards K
     int textPixels = 0;
+    // Texts give up size down to this rather than run into each other,
+    // cover the count boxes or the out circle, or leave `inside`.
+    int smallestPixels = 0;
+    QRect inside;
+    QRect countBoxes;
     // How the batter reached, and how he was put out before reaching base,
     // centred on `topCentreX` this far below the top.
     int topCentreX = 0;
@@ -36,12 +42,8 @@ struct CellGeometry {
     bool hitLineOnOuts = false;
     // Which out he was: the number, circled.
     QPoint outNumber;
+    QRect outCircle;
     int outCirclePen = 1;
-    QPoint outCircleTopLeft;
-    QPoint outCircleBottomRight;
-    // Paper's circle is sized from the digit: its corner moves by the digit's
-    // size when set.
-    bool outCircleFitsDigit = false;
     int strikeOutPixels = 0;
     QPoint strikeOutAt;
     std::array<QLine, 3> backwardsK;

@@ -1,122 +1,76 @@
 #include "scorecard/qt/cell_shorthand_painter.h"
 
 #include "app/qt/text_placement.h"
+#include "scorecard/qt/scorecard_cell_texts.h"
 #include "scoring/batter_out.h"
-#include "scoring/notation.h"
 #include "scoring/on_base.h"
+
+#include <algorithm>
 
 #include <QPainter>
 
 namespace {
-
-QString text(const std::string& shorthand) {
-    return QString::fromStdString(shorthand);
-}
 
 QPoint hitPoint(const CellGeometry& g, const AtBat& atBat) {
     return {atBat.hitX * g.hitScaleX.first / g.hitScaleX.second + g.hitOffset.x(),
             atBat.hitY * g.hitScaleY.first / g.hitScaleY.second + g.hitOffset.y()};
 }
 
-void drawHitLine(QPainter& p, const CellGeometry& g, const AtBat& atBat) {
-    p.save();
-    p.setPen(QPen(g.hitLineColour, 1));
-    p.drawLine(g.bases[0], hitPoint(g, atBat));
-    p.restore();
-}
-
-void drawOnBase(QPainter& p, const CellGeometry& g, const AtBat& atBat) {
-    const auto advance = [&atBat](int k) {
-        return text(advanceText(
-            atBat.advanceCodes[static_cast<std::size_t>(k)],
-            positionNumber(atBat.errorFielders[static_cast<std::size_t>(k + 1)].position)));
-    };
-    p.drawLine(g.bases[0], g.bases[1]);
-    for (int k = 0; k < 3 && atBat.base >= k + 2; ++k) {
-        // First to second, second to third, third home.
-        p.drawLine(g.bases[static_cast<std::size_t>(k + 1)],
-                   g.bases[static_cast<std::size_t>((k + 2) % 4)]);
-        const QPoint at = g.advanceTexts[static_cast<std::size_t>(k)];
-        drawTextAt(p, at.x(), at.y(), advance(k));
-    }
-    drawTextCentred(
-        p, g.topCentreX, g.topTextY,
-        text(reachText(atBat.reachCode, positionNumber(atBat.errorFielders[0].position))));
-    if (isBattedBallReach(atBat.reachCode)) {
-        drawHitLine(p, g, atBat);
-    }
-}
-
-void drawOut(QPainter& p, const CellGeometry& g, const AtBat& atBat) {
-    const QString number = QString::number(atBat.outNumber);
-    QPoint corner = g.outCircleBottomRight;
-    if (g.outCircleFitsDigit) {
-        const QSize digit = p.fontMetrics().size(0, QStringLiteral("3"));
-        corner += QPoint(digit.width(), digit.height());
-    }
-    p.save();
-    p.setPen(QPen(Qt::black, g.outCirclePen));
-    p.drawEllipse(QRect(g.outCircleTopLeft, corner));
-    p.restore();
-    drawTextAt(p, g.outNumber.x(), g.outNumber.y(), number);
-
-    if (atBat.outCode == OutCode::StrikeOutSwinging) {
-        p.save();
-        p.setFont(programFont(QStringLiteral("Arial"), g.strikeOutPixels, 600));
-        drawTextAt(p, g.strikeOutAt.x(), g.strikeOutAt.y(), QStringLiteral("K"));
-        p.restore();
-        return;
-    }
-    if (atBat.outCode == OutCode::StrikeOutLooking) {
-        // The K written backwards: called out on strikes.
-        p.save();
-        p.setPen(QPen(Qt::black, g.heavyPen));
-        for (const QLine& line : g.backwardsK) {
-            p.drawLine(line);
-        }
-        p.restore();
-        return;
-    }
-    const std::size_t base = static_cast<std::size_t>(std::clamp<int>(atBat.base, 0, 3));
-    const QString how = text(outText(atBat.outCode));
-    p.drawLine(g.outStubs[base]);
-    const QPoint at = g.outTexts[base];
-    if (base == 0) {
-        drawTextCentred(p, at.x(), at.y(), how);
-    } else {
-        drawTextAt(p, at.x(), at.y(), how);
-    }
-    if (atBat.fielderCount > 0) {
-        drawTextCentred(p, g.topCentreX, p.fontMetrics().height() + g.fieldersBelowLine,
-                        text(fielderSequenceText(atBat)));
-    }
-    if (g.hitLineOnOuts && isBattedBallOut(atBat.outCode)) {
-        drawHitLine(p, g, atBat);
-    }
-}
-
 } // namespace
 
-void paintCellShorthand(QPainter& painter, QPoint origin, const CellGeometry& geometry,
-                        const AtBat& atBat) {
-    painter.save();
-    painter.translate(origin);
-    painter.setFont(programFont(QStringLiteral("Arial"), geometry.textPixels, 400));
-    painter.setPen(QPen(Qt::black, geometry.pathPen));
-    painter.setBrush(Qt::NoBrush);
+void paintCellMarks(QPainter& p, const CellGeometry& g, const AtBat& atBat, QPoint diamondShift) {
+    const auto base = [&](int k) { return g.bases[static_cast<std::size_t>(k)] + diamondShift; };
+    const QPen path(Qt::black, g.pathPen);
+    const auto hitLine = [&] {
+        p.setPen(QPen(g.hitLineColour, 1));
+        p.drawLine(base(0), hitPoint(g, atBat));
+        p.setPen(path);
+    };
+    p.save();
+    p.setPen(path);
+    p.setBrush(Qt::NoBrush);
     if (atBat.onBase == 1) {
-        drawOnBase(painter, geometry, atBat);
+        p.drawLine(base(0), base(1));
+        // First to second, second to third, third home.
+        for (int k = 2; k <= 4 && atBat.base >= k; ++k) {
+            p.drawLine(base(k - 1), base(k % 4));
+        }
+        if (isBattedBallReach(atBat.reachCode)) {
+            hitLine();
+        }
     }
     if (atBat.isOut == 1) {
-        drawOut(painter, geometry, atBat);
+        p.setPen(QPen(Qt::black, g.outCirclePen));
+        p.drawEllipse(g.outCircle);
+        p.setPen(path);
+        if (atBat.outCode == OutCode::StrikeOutLooking) {
+            // The K written backwards: called out on strikes.
+            p.setPen(QPen(Qt::black, g.heavyPen));
+            for (const QLine& line : g.backwardsK) {
+                p.drawLine(line);
+            }
+            p.setPen(path);
+        } else if (atBat.outCode != OutCode::StrikeOutSwinging) {
+            const QLine stub =
+                g.outStubs[static_cast<std::size_t>(std::clamp<int>(atBat.base, 0, 3))];
+            p.drawLine(stub.translated(diamondShift));
+        }
+        if (g.hitLineOnOuts && isBattedBallOut(atBat.outCode)) {
+            hitLine();
+        }
     }
-    if (atBat.rbi >= 1) {
-        drawTextAt(painter, geometry.rbiAt.x(), geometry.rbiAt.y(),
-                   geometry.rbiFormat.arg(atBat.rbi));
-    }
-    if (atBat.scored == 1) {
-        drawTextAt(painter, geometry.scoredAt.x(), geometry.scoredAt.y(),
-                   atBat.earned == 1 ? QStringLiteral("ER") : QStringLiteral("UE"));
+    p.restore();
+}
+
+void paintCellShorthand(QPainter& painter, QPoint origin, const CellGeometry& geometry,
+                        const AtBat& atBat, QPoint diamondShift) {
+    painter.save();
+    painter.translate(origin);
+    paintCellMarks(painter, geometry, atBat, diamondShift);
+    painter.setPen(Qt::black);
+    for (const CellText& shown : cellTexts(atBat, geometry)) {
+        painter.setFont(shown.font);
+        drawTextAt(painter, shown.at.x(), shown.at.y(), shown.text);
     }
     painter.restore();
 }

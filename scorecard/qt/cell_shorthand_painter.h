@@ -5,12 +5,18 @@
 
 class QPainter;
 
-// Writes the scorer's shorthand of one at-bat into a cell whose top-left
-// corner is at `origin`: the runner's path and how he took each base, how
-// the batter reached, the hit line, which out he was and how, the
-// fielders, RBIs and earned or unearned. The same marks serve the screen's
-// scorecard and the printed scoresheet, each at its own geometry. The box
-// itself, the filled diamond of a run and the count are the caller's: the
-// screen floods its picture, paper fills plain shapes.
+// The scorer's shorthand of one at-bat in a cell, for the screen's
+// scorecard and the printed scoresheet alike, each at its own geometry. The
+// box itself, the filled diamond of a run and the count are the caller's:
+// the screen floods its picture, paper fills plain shapes.
+
+// The lines: the runner's path, the hit line, the out circle, the K written
+// backwards and the stub where he was put out. `diamondShift` moves the
+// diamond's marks (the highlight picture draws its diamond lower right).
+void paintCellMarks(QPainter& painter, const CellGeometry& geometry, const AtBat& atBat,
+                    QPoint diamondShift = {});
+
+// The marks and every text (cellTexts), in a cell whose top-left corner is
+// at `origin`.
 void paintCellShorthand(QPainter& painter, QPoint origin, const CellGeometry& geometry,
-                        const AtBat& atBat);
+                        const AtBat& atBat, QPoint diamondShift = {});

@@ -5,19 +5,13 @@
 #include "scoring/batter_out.h"
 #include "scoring/notation.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include <QFontMetrics>
 
 namespace {
-
-// Below this a text can no longer be read on screen.
-constexpr int kSmallestPixels = 7;
-
-// Inside the box's black outline; the count boxes at its top right; the
-// out circle at its bottom right.
-const QRect kInside(1, 1, 48, 46);
-const QRect kCountBoxes(41, 0, 9, 13);
-const QRect kOutCircle(QPoint(37, 34), QPoint(48, 46));
-const QRect kInsideOutCircle = kOutCircle.adjusted(1, 1, -1, -1);
 
 enum class Place {
     TopLeft,      // the line's top-left corner at the point
@@ -34,19 +28,29 @@ struct WantedText {
     std::size_t step = 0;
 };
 
-const std::vector<QFont>& textFonts() {
-    static const std::vector<QFont> fonts =
-        shrinkingFonts(programFont(QStringLiteral("Arial"), 12, 400), kSmallestPixels);
-    return fonts;
+// The fonts of one geometry, made once: a box is drawn many times.
+struct CellFonts {
+    std::vector<QFont> text;
+    // The big K of a strikeout is what the box is about: it keeps its size.
+    std::vector<QFont> strikeOut;
+};
+
+const CellFonts& cellFonts(const CellGeometry& geometry) {
+    static std::map<std::tuple<int, int, int>, CellFonts> made;
+    const auto key =
+        std::make_tuple(geometry.textPixels, geometry.smallestPixels, geometry.strikeOutPixels);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        CellFonts fonts{
+            shrinkingFonts(programFont(QStringLiteral("Arial"), geometry.textPixels, 400),
+                           geometry.smallestPixels),
+            {programFont(QStringLiteral("Arial"), geometry.strikeOutPixels, 600)}};
+        found = made.emplace(key, std::move(fonts)).first;
+    }
+    return found->second;
 }
 
-// The big K of a strikeout is what the box is about: it keeps its size.
-const std::vector<QFont>& strikeoutFonts() {
-    static const std::vector<QFont> fonts{programFont(QStringLiteral("Arial"), 27, 600)};
-    return fonts;
-}
-
-CellText placed(const WantedText& wanted) {
+CellText placed(const WantedText& wanted, const CellGeometry& geometry) {
     const QFont& font = (*wanted.fonts)[wanted.step];
     const QFontMetrics metrics(font);
     QPoint at = wanted.point;
@@ -54,19 +58,20 @@ CellText placed(const WantedText& wanted) {
         at.rx() -= metrics.horizontalAdvance(wanted.text) / 2;
     }
     if (wanted.place == Place::UnderTopLine) {
-        at.setY(metrics.height() - 2);
+        at.setY(metrics.height() + geometry.fieldersBelowLine);
     }
     const QRect letters =
         metrics.tightBoundingRect(wanted.text).translated(at.x(), at.y() + metrics.ascent());
     return {wanted.text, font, at, letters};
 }
 
-bool fitsItsPlace(const WantedText& wanted, const QRect& letters, bool outCircle) {
+bool fitsItsPlace(const WantedText& wanted, const QRect& letters, bool outCircle,
+                  const CellGeometry& geometry) {
     if (wanted.inOutCircle) {
-        return kInsideOutCircle.contains(letters);
+        return geometry.outCircle.adjusted(1, 1, -1, -1).contains(letters);
     }
-    return kInside.contains(letters) && !letters.intersects(kCountBoxes) &&
-           !(outCircle && letters.intersects(kOutCircle));
+    return geometry.inside.contains(letters) && !letters.intersects(geometry.countBoxes) &&
+           !(outCircle && letters.intersects(geometry.outCircle));
 }
 
 // Letters closer than one clear pixel run into each other.
@@ -78,24 +83,25 @@ int area(const QRect& letters) {
     return letters.width() * letters.height();
 }
 
-std::vector<CellText> fitted(std::vector<WantedText> wanted, bool outCircle) {
+std::vector<CellText> fitted(std::vector<WantedText> wanted, bool outCircle,
+                             const CellGeometry& geometry) {
     std::vector<CellText> texts;
     for (const WantedText& one : wanted) {
-        texts.push_back(placed(one));
+        texts.push_back(placed(one, geometry));
     }
     const auto shrink = [&](std::size_t i) {
         if (wanted[i].step + 1 >= wanted[i].fonts->size()) {
             return false;
         }
         ++wanted[i].step;
-        texts[i] = placed(wanted[i]);
+        texts[i] = placed(wanted[i], geometry);
         return true;
     };
     // Every round shrinks some text by a step, so this ends.
     for (bool shrunk = true; shrunk;) {
         shrunk = false;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!fitsItsPlace(wanted[i], texts[i].letters, outCircle)) {
+            if (!fitsItsPlace(wanted[i], texts[i].letters, outCircle, geometry)) {
                 shrunk = shrink(i) || shrunk;
             }
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -126,10 +132,15 @@ QString text(const std::string& shorthand) {
 } // namespace
 
 QRect scorecardOutCircle() {
-    return kOutCircle;
+    return screenCellGeometry().outCircle;
 }
 
 std::vector<CellText> scorecardCellTexts(const AtBat& atBat) {
+    static const CellGeometry screen = screenCellGeometry();
+    return cellTexts(atBat, screen);
+}
+
+std::vector<CellText> cellTexts(const AtBat& atBat, const CellGeometry& geometry) {
     std::vector<WantedText> wanted;
     const auto want = [&wanted](const QString& shown, const std::vector<QFont>& fonts, QPoint point,
                                 Place place, bool inOutCircle = false) {
@@ -142,43 +153,35 @@ std::vector<CellText> scorecardCellTexts(const AtBat& atBat) {
             atBat.advanceCodes[static_cast<std::size_t>(k)],
             positionNumber(atBat.errorFielders[static_cast<std::size_t>(k + 1)].position)));
     };
-    const std::vector<QFont>& fonts = textFonts();
-    const QPoint byFirst(30, 15);
-    const QPoint bySecond(8, 15);
-    const QPoint byThird(8, 30);
-    const QPoint top(25, 0);
+    const CellFonts& made = cellFonts(geometry);
+    const std::vector<QFont>& fonts = made.text;
+    const QPoint top(geometry.topCentreX, geometry.topTextY);
 
     if (atBat.onBase == 1) {
-        if (atBat.base >= 2) {
-            want(advance(0), fonts, byFirst, Place::TopLeft);
-        }
-        if (atBat.base >= 3) {
-            want(advance(1), fonts, bySecond, Place::TopLeft);
-        }
-        if (atBat.base >= kHomePlate) {
-            want(advance(2), fonts, byThird, Place::TopLeft);
+        for (int k = 0; k < 3 && atBat.base >= k + 2; ++k) {
+            want(advance(k), fonts, geometry.advanceTexts[static_cast<std::size_t>(k)],
+                 Place::TopLeft);
         }
         want(text(reachText(atBat.reachCode, positionNumber(atBat.errorFielders[0].position))),
              fonts, top, Place::Centred);
     }
     if (atBat.isOut == 1) {
-        want(QString::number(atBat.outNumber), fonts, QPoint(41, 35), Place::TopLeft, true);
+        want(QString::number(atBat.outNumber), fonts, geometry.outNumber, Place::TopLeft, true);
         if (atBat.outCode == OutCode::StrikeOutSwinging) {
-            want(QStringLiteral("K"), strikeoutFonts(), QPoint(17, 12), Place::TopLeft);
+            want(QStringLiteral("K"), made.strikeOut, geometry.strikeOutAt, Place::TopLeft);
         } else if (atBat.outCode != OutCode::StrikeOutLooking) {
-            const QString how = text(outText(atBat.outCode));
-            const QPoint where[] = {top, byFirst, bySecond, byThird};
-            const int base = std::clamp<int>(atBat.base, 0, 3);
-            want(how, fonts, where[base], base == 0 ? Place::Centred : Place::TopLeft);
+            const std::size_t base = static_cast<std::size_t>(std::clamp<int>(atBat.base, 0, 3));
+            want(text(outText(atBat.outCode)), fonts, geometry.outTexts[base],
+                 base == 0 ? Place::Centred : Place::TopLeft);
             want(text(fielderSequenceText(atBat)), fonts, top, Place::UnderTopLine);
         }
     }
     if (atBat.rbi >= 1) {
-        want(QStringLiteral("RBIs: %1").arg(atBat.rbi), fonts, QPoint(2, 37), Place::TopLeft);
+        want(geometry.rbiFormat.arg(atBat.rbi), fonts, geometry.rbiAt, Place::TopLeft);
     }
     if (atBat.scored == 1) {
-        want(atBat.earned == 1 ? QStringLiteral("ER") : QStringLiteral("UE"), fonts, QPoint(2, 0),
-             Place::TopLeft);
+        want(atBat.earned == 1 ? QStringLiteral("ER") : QStringLiteral("UE"), fonts,
+             geometry.scoredAt, Place::TopLeft);
     }
-    return fitted(std::move(wanted), atBat.isOut == 1);
+    return fitted(std::move(wanted), atBat.isOut == 1, geometry);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scorecard/qt/cell_geometry.h"
 #include "scoring/at_bat.h"
 
 #include <vector>
@@ -19,14 +20,16 @@ struct CellText {
     QRect letters;
 };
 
-// The texts of an at-bat's box in the scorer's shorthand, each in its usual
+// The texts of an at-bat's box at `geometry` in the scorer's shorthand, each in its usual
 // place: how he reached and the fielders at the top, the advance codes by
 // second, third and home, the out number in its circle, RBIs at the bottom
 // left and the earned-run mark at the top left. Each text is made just
 // small enough (narrow face, then smaller) that no two touch, none covers
 // the count boxes or the out circle (but for the out number, which goes
 // inside it) and none leaves the box.
+std::vector<CellText> cellTexts(const AtBat& atBat, const CellGeometry& geometry);
+// The texts of the screen's scorecard box.
 std::vector<CellText> scorecardCellTexts(const AtBat& atBat);
 
-// Where the out circle of a box is drawn.
+// Where the out circle of a screen box is drawn.
 QRect scorecardOutCircle();
