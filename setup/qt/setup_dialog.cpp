@@ -89,6 +89,7 @@ TSetupDialog::TSetupDialog(std::optional<SetupInf> inf, const std::filesystem::p
     buttons->addStretch();
     grid->addLayout(buttons, 8, 0, 1, 2);
     grid->setColumnMinimumWidth(1, 380);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TSetupDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &TSetupDialog::reject);

@@ -1,11 +1,10 @@
 #include "data/file_access.h"
 #include "data/team_file.h"
+#include "support/file_size_limit.h"
 #include "support/sample_records.h"
 
-#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -17,27 +16,6 @@ std::string fileText(const std::string& path) {
 std::vector<uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
-
-// Limits the size of files this process may write, so that a save fails
-// half-way as on a full disk, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_handler)(int);
-};
 
 TEST(SafeSaveTest, ReplacesTheFileAndLeavesNothingBeside) {
     TemporaryFolder folder;

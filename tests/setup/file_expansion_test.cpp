@@ -1,5 +1,6 @@
 #include "setup/file_expansion.h"
 #include "setup/setup_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -83,7 +84,7 @@ TEST_F(FileExpansion, AFullDiskLeavesNoPartialFile) {
     for (const fs::path& source : {original, packed}) {
         CopyResult result;
         {
-            WriteLimit limit(20000);
+            FileSizeLimit limit(20000);
             result = copyExpanding(source, folder / "out" / "kvb.wav");
         }
         EXPECT_EQ(result.failure, CopyCode::NoSpace) << source;

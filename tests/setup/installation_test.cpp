@@ -1,5 +1,6 @@
 #include "setup/installation.h"
 #include "setup/setup_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -213,7 +214,7 @@ namespace {
 TEST_F(Installing, AFullDiskStopsWithTheMessageAndNoPartialFile) {
     InstallOutcome outcome;
     {
-        WriteLimit limit(7000);
+        FileSizeLimit limit(7000);
         outcome = install(fileLines, totals);
     }
     EXPECT_EQ(outcome, InstallOutcome::Stopped);

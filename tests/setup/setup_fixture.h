@@ -3,7 +3,6 @@
 #include "setup/setup_prompts.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -12,7 +11,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 // A folder of its own for one test, removed with everything in it.
@@ -103,28 +101,6 @@ public:
 private:
     const char* m_name;
     std::optional<std::string> m_old;
-};
-
-// A file size limit makes every write past it fail as on a full disk.
-class WriteLimit {
-public:
-    explicit WriteLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    WriteLimit(const WriteLimit&) = delete;
-    WriteLimit& operator=(const WriteLimit&) = delete;
-    ~WriteLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int) = nullptr;
 };
 
 // Records every message box and answers questions from a list (No when the
