@@ -26,7 +26,9 @@ QFont headerFont() {
 } // namespace
 
 ScorecardWindow::ScorecardWindow(QWidget* parent, const ProgramValues& values)
-    : QAbstractScrollArea(parent), m_values(values), m_emptyCell(pictureImage(Picture::Cell)) {
+    : QAbstractScrollArea(parent), m_values(values),
+      m_emptyCell(
+          pictureImage(Picture::Cell).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
     setObjectName(QStringLiteral("ScorecardWindow"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -39,6 +41,7 @@ ScorecardWindow::ScorecardWindow(QWidget* parent, const ProgramValues& values)
 
 void ScorecardWindow::setGame(GameDocument* game) {
     m_game = game;
+    m_boxes.clear();
     if (m_game != nullptr) {
         m_game->cellWidth = kCellWidth;
         m_game->cellHeight = kCellHeight;
@@ -77,13 +80,21 @@ std::vector<AtBat> ScorecardWindow::atBatsShown(int& current) const {
     return atBats;
 }
 
-void ScorecardWindow::paintEvent(QPaintEvent*) {
+void ScorecardWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const int header = headerHeight();
     const int scrolled = horizontalScrollBar()->value() * kCellWidth;
+    // Only the boxes in the part to repaint are drawn; the margin takes in
+    // the inning mark, which reaches into the next box.
+    const QRect dirty = event->rect();
+    const auto toRepaint = [&dirty](int x, int y) {
+        return dirty.intersects(QRect(x, y, kCellWidth + 8, kCellHeight + 8));
+    };
     for (int top = header; top < viewport()->height(); top += kCellHeight) {
         for (int column = 0; column < kColumnsDrawn; ++column) {
-            painter.drawImage(column * kCellWidth - scrolled, top, m_emptyCell);
+            if (toRepaint(column * kCellWidth - scrolled, top)) {
+                painter.drawImage(column * kCellWidth - scrolled, top, m_emptyCell);
+            }
         }
     }
     if (!scoring()) {
@@ -113,11 +124,12 @@ void ScorecardWindow::paintEvent(QPaintEvent*) {
             painter.restore();
             headerEdge = x + kCellWidth;
         }
-        if (y < header) {
-            continue; // scrolled under the header
+        if (y < header || !toRepaint(x, y)) {
+            continue; // scrolled under the header or out of sight
         }
-        m_painter.paintCell(painter, QPoint(x, y), atBats[static_cast<std::size_t>(cell.index)],
-                            cell.current);
+        painter.drawImage(QPoint(x, y),
+                          m_boxes.box(side, cell.index,
+                                      atBats[static_cast<std::size_t>(cell.index)], cell.current));
         if (cell.closesHalf) {
             ScorecardCellPainter::paintHalfEnd(painter, QPoint(x, y));
         }

@@ -2,6 +2,7 @@
 
 #include "data/game_document.h"
 #include "data/program_state.h"
+#include "scorecard/qt/cell_image_cache.h"
 #include "scorecard/qt/scorecard_cell_painter.h"
 
 #include <functional>
@@ -48,6 +49,7 @@ private:
     const ProgramValues& m_values;
     GameDocument* m_game = nullptr;
     ScorecardCellPainter m_painter;
+    CellImageCache m_boxes{m_painter};
     QImage m_emptyCell;
     JumpToAtBat m_jump;
     std::function<ShownAtBat()> m_shown;

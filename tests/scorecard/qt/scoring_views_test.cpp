@@ -48,6 +48,7 @@ private slots:
     void aScorecardBoxFillsItsCountAndDiamond();
     void aDoubleClickOnABorderHitsNothing();
     void theAtBatOnShowIsDrawnBeforeItIsStored();
+    void aBoxIsDrawnAnewWhenItsAtBatChanges();
 };
 
 void ScoringViewsTest::thePanelPictureDrawsThePathBetweenTheBases() {
@@ -174,6 +175,47 @@ void ScoringViewsTest::theAtBatOnShowIsDrawnBeforeItIsStored() {
     card.setJumpToAtBat([&jumps](int index) { jumps.push_back(index); });
     QTest::mouseDClick(card.viewport(), Qt::LeftButton, {}, origin + QPoint(25, 24));
     QVERIFY(jumps.empty());
+}
+
+// The scorecard keeps each box it drew; a runner moved by a later play and
+// the at-bat on show must still be drawn as they stand now.
+void ScoringViewsTest::aBoxIsDrawnAnewWhenItsAtBatChanges() {
+    GameDocument game;
+    game.visitor = nineManTeam("River Hawks");
+    AtBat single = atBatIn(0, game.visitor.players[0]);
+    single.onBase = 1;
+    single.reachCode = ReachCode::Single;
+    single.base = 1;
+    game.visitorAtBats = {single};
+    ProgramValues values;
+    values.gameActive = 1;
+    values.state.topHalf = 1;
+    values.visitorIndex = 1;
+    AtBat batter = atBatIn(0, game.visitor.players[1]);
+    ScorecardWindow card(nullptr, values);
+    card.resize(400, 300);
+    card.setGame(&game);
+    card.setShownAtBat([&batter] { return ScorecardWindow::ShownAtBat{&batter, true}; });
+    card.show();
+    const auto boxAt = [&card](int slot) {
+        const QImage shown =
+            card.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return shown.copy(QRect(0, card.headerHeight() + (slot - 1) * 48, 50, 48));
+    };
+    const ScorecardCellPainter painter;
+    QCOMPARE(boxAt(1), painter.cellImage(single, false));
+    QCOMPARE(boxAt(2), painter.cellImage(batter, true));
+
+    // The batter walks and forces the runner to second.
+    batter.onBase = 1;
+    batter.reachCode = ReachCode::BaseOnBalls;
+    batter.base = 1;
+    batter.balls = 4;
+    AtBat& runner = game.visitorAtBats[0];
+    runner.base = 2;
+    runner.advanceCodes[0] = AdvanceCode::BattedForward;
+    QCOMPARE(boxAt(1), painter.cellImage(runner, false));
+    QCOMPARE(boxAt(2), painter.cellImage(batter, true));
 }
 
 QTEST_MAIN(ScoringViewsTest)
