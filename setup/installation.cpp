@@ -113,7 +113,6 @@ InstallOutcome Installation::install(const InstallPlaces& places) {
     const std::uint64_t total = m_values.totalBytes;
     m_bytesDone = 0;
     m_failed = 0;
-    m_missing.clear();
     m_prompts.showProgress(0.0, 0, total);
 
     const std::size_t count = m_values.installCount();
@@ -147,7 +146,6 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
     if (!isInstallable(line)) {
         m_prompts.message(refusal(line), "setup.inf", BoxIcon::Exclamation);
         ++m_failed;
-        m_missing.insert(line.destination);
         return true;
     }
     const fs::path from = places.source / line.source;
@@ -171,7 +169,6 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
     const CopyFailureBox box = copyFailureBox(*copy.failure, line.source, to.string());
     m_prompts.message(box.text, box.caption, BoxIcon::None);
     ++m_failed;
-    m_missing.insert(line.destination);
     if (*copy.failure != CopyCode::NoSpace) {
         return true;
     }
@@ -185,8 +182,7 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
 std::optional<MenuItem> Installation::groupItem(const std::string& name, const std::string& file,
                                                 const fs::path& destination) const {
     std::error_code error;
-    if (!isPlainFileName(file) || m_missing.contains(file) ||
-        !fs::is_regular_file(destination / file, error)) {
+    if (!isPlainFileName(file) || !fs::is_regular_file(destination / file, error)) {
         return std::nullopt;
     }
     return MenuItem{name, destination / file};

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 
 // The folders an install copies from and to, as the dialog's two edits or
@@ -77,5 +76,4 @@ private:
     // The state of the install running.
     std::uint64_t m_bytesDone = 0;
     int m_failed = 0;
-    std::set<std::string> m_missing;
 };
