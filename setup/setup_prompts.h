@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The icon a message box shows.
-enum class BoxIcon { None, Exclamation, Question, Information };
+// The icon a message box shows (a question always shows the question mark).
+enum class BoxIcon { None, Exclamation, Information };
 
 // Everything an install tells the person or asks them: the dialog answers
 // with message boxes and its progress controls, the unattended mode prints

@@ -29,8 +29,6 @@ QMessageBox::Icon boxIcon(BoxIcon icon) {
     switch (icon) {
     case BoxIcon::Exclamation:
         return QMessageBox::Warning;
-    case BoxIcon::Question:
-        return QMessageBox::Question;
     case BoxIcon::Information:
         return QMessageBox::Information;
     case BoxIcon::None:

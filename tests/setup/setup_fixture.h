@@ -122,7 +122,7 @@ struct RecordingSetupPrompts final : SetupPrompts {
         boxes.push_back({text, caption, icon});
     }
     bool askYesNo(const std::string& text, const std::string& caption) override {
-        boxes.push_back({text, caption, BoxIcon::Question});
+        boxes.push_back({text, caption, BoxIcon::None});
         if (answers.empty()) {
             return false;
         }
