@@ -127,10 +127,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // While a game is being scored the window stays, without a word: the
-    // scoring loop owns the game until the scorer stops it.
+    // While a game is being scored the window stays: the scoring loop owns
+    // the game until the scorer stops it, and the scorer is told so.
     if (m_values.gameActive != 0) {
         event->ignore();
+        messageBox(this,
+                   QStringLiteral("A game is being scored. Stop the game first with Stop Game "
+                                  "on the Current Batter panel."),
+                   QStringLiteral("Stop the Game First"), kBoxOk | kIconExclamation);
         return;
     }
     writeSettingsFile(m_settingsFile, m_values.settings);

@@ -32,7 +32,9 @@ QString twoWide(int number) {
 
 ScoreWindow::ScoreWindow(QWidget* parent, GameDocument& game, const ProgramValues& values,
                          const AtBat& working, const QString& caption)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // Tool windows of the main window: the window manager keeps them above
+    // it, whatever box has been up and gone in between.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint),
       m_game(game), m_values(values), m_working(working) {
     setWindowTitle(caption);

@@ -27,6 +27,9 @@ TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession
     : QDialog(parent), m_session(session), m_dialogs(std::move(dialogs)) {
     setObjectName(QStringLiteral("CurrentBatterDialog"));
     setModal(false);
+    // Like the score windows, a tool window of the main window, kept above it.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     const QRect whole = dialogUnits(0, 0, 106, 199);
     setFixedSize(whole.size());
 

@@ -1,16 +1,19 @@
 #include "app/qt/about_dialog.h"
 #include "app/qt/program.h"
 #include "app/settings_file.h"
+#include "tests/support/modal_driver.h"
 
 #include <fstream>
 #include <sstream>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -246,10 +249,22 @@ private slots:
         MainWindow& window = program->window();
         window.menu().action(Command::SoundOff)->trigger();
         program->values().gameActive = 1;
+        // Both ways out are refused, each with word to stop the game first.
+        QStringList told;
+        const auto tellAndOk = [&told](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            told << (message != nullptr ? message->windowTitle() : QStringLiteral("no box"));
+            if (message != nullptr) {
+                message->button(QMessageBox::Ok)->click();
+            }
+        };
+        whenModal(tellAndOk);
         window.menu().action(Command::Exit)->trigger();
         QVERIFY(window.isVisible());
+        whenModal(tellAndOk);
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
+        QCOMPARE(told, QStringList(2, QStringLiteral("Stop the Game First")));
         QVERIFY(!QFile::exists(settingsPath()));
 
         program->values().gameActive = 0;

@@ -85,6 +85,7 @@ class ScoringOnScreenTest : public QObject {
 private slots:
     void walksNavigationAndTheScorecardJump();
     void hitsARunnerSentHomeAndADoublePlay();
+    void thePopUpsStayAboveTheMainWindowAfterAMessageBox();
 
 private:
     // The main window with the scorecard and the lineup pane in it.
@@ -173,6 +174,69 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     QCOMPARE(inningAfterJump, int16_t(0));
     QVERIFY(homeBatting); // Next Inning turned the scorecard to the home side
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Kestrova"));
+}
+
+// The window manager keeps a tool window above the window it belongs to;
+// a plain top-level window drops behind the main window once the main
+// window is active again after a message box.
+QString keptAbove(QWidget* shown, const MainWindow& window) {
+    if (shown == nullptr || !shown->isVisible() || shown->isMinimized()) {
+        return QStringLiteral("not shown");
+    }
+    if (shown->windowType() != Qt::Tool) {
+        return QStringLiteral("not a tool window");
+    }
+    if (shown->windowHandle() == nullptr ||
+        shown->windowHandle()->transientParent() != window.windowHandle()) {
+        return QStringLiteral("not the main window's");
+    }
+    return QStringLiteral("above");
+}
+
+void ScoringOnScreenTest::thePopUpsStayAboveTheMainWindowAfterAMessageBox() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+
+    QStringList before;
+    QStringList after;
+    const auto popUps = [&window](QWidget* batter) {
+        return QStringList{
+            keptAbove(UiScript::window("CurrentScoreWindow")(), window),
+            keptAbove(UiScript::window("PitcherStatsWindow")(), window),
+            keptAbove(batter, window),
+        };
+    };
+    UiScript script;
+    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+        before = popUps(batter);
+        press(batter, "ball", 4);
+        press(batter, "nextAtBat");
+    });
+    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) {
+        press(batter, "nextInning");
+    });
+    script.then(UiScript::messageBox(QStringLiteral("Less than three outs!")),
+                [&window](QWidget* box) {
+                    window.activateWindow(); // the scorer clicks the main window meanwhile
+                    UiScript::answer(QMessageBox::Yes)(box);
+                });
+    script.then(panel("3 - Har Batter 1"), [&](QWidget* batter) {
+        after = popUps(batter);
+        press(batter, "stopGame");
+    });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    const QStringList above(3, QStringLiteral("above"));
+    QCOMPARE(before, above);
+    QCOMPARE(after, above);
 }
 
 void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
