@@ -227,6 +227,31 @@ TEST_F(PrintTest, PlotPointsAndThePlotPage) {
     expectOneLineFailure(kvbtool("plot --batter \"Riv Batter 1\" " + game));
 }
 
+TEST_F(PrintTest, StatisticsOfAClub) {
+    const std::string game = nineInnings();
+    const std::string pdf = folder.file("stats.pdf");
+    const std::string games = game + " " + game + " " + game + " " + game;
+    ASSERT_EQ(kvbtool("print stats --team \"River Hawks\" " + pdf + " " + games).status, 0);
+    EXPECT_EQ(pageCount(pdf), 1);
+    std::string text = pageText(pdf, 1);
+    EXPECT_NE(text.find("Statistics for River Hawks"), std::string::npos);
+    EXPECT_NE(text.find("Lou Pell"), std::string::npos);
+    EXPECT_NE(text.find("Files used in analysis:"), std::string::npos);
+    // Four files: three on the first line, the fourth on the next.
+    EXPECT_NE(text.find(game + ", " + game + ", " + game + ",\n" + game + "\n"), std::string::npos)
+        << text;
+
+    // A club that played none of the games: both tables hold only their
+    // totals.
+    ASSERT_EQ(kvbtool("print stats --team Nobody " + pdf + " " + game).status, 0);
+    text = pageText(pdf, 1);
+    EXPECT_EQ(numbersAfter(text, "TEAM TOTALS").size(), 2u) << text;
+    EXPECT_NE(text.find("PITCHERS"), std::string::npos);
+    expectOneLineFailure(
+        kvbtool("print stats --team Nobody " + pdf + " " + folder.file("none.gam")));
+    expectOneLineFailure(kvbtool("print stats " + pdf + " " + game));
+}
+
 TEST_F(PrintTest, FailuresAreOneLineAndPrintNothing) {
     const std::string game = written(longGame(1, 0), "one.gam");
     std::ofstream(folder.file("junk.gam")) << "not a game";

@@ -14,6 +14,7 @@ constexpr const char* kUsage =
     "GAME.gam...\n"
     "       kvbtool print game [--visitor|--home] [--paper letter|a4] GAME.gam OUT.pdf\n"
     "       kvbtool print blank [--pages N] [--paper letter|a4] OUT.pdf\n"
+    "       kvbtool print stats --team NAME [--paper letter|a4] OUT.pdf GAME.gam...\n"
     "       kvbtool print plot --batter NAME --pitcher NAME [--paper letter|a4] OUT.pdf "
     "GAME.gam...\n"
     "       kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n";
@@ -27,13 +28,8 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
-        {"dump", runDump},
-        {"import", runImport},
-        {"newgame", runNewGame},
-        {"score", runScore},
-        {"stats", runStats},
-        {"print", runPrint},
-        {"plot", runPlot},
+        {"dump", runDump},   {"import", runImport}, {"newgame", runNewGame}, {"score", runScore},
+        {"stats", runStats}, {"print", runPrint},   {"plot", runPlot},
     };
     if (argc < 2) {
         std::cerr << kUsage;

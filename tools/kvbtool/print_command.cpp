@@ -3,12 +3,16 @@
 
 #include "app/qt/program.h"
 #include "commands.h"
+#include "data/cp1252.h"
 #include "data/game_file.h"
 #include "plot_args.h"
 #include "plots/qt/plot_printout.h"
 #include "printing/qt/blank_sheets_printout.h"
 #include "printing/qt/game_printout.h"
 #include "printing/qt/page_loop.h"
+#include "stats/accumulate.h"
+#include "stats/qt/stats_printout.h"
+#include "stats/stats_sort.h"
 
 #include <cstdio>
 #include <map>
@@ -156,6 +160,35 @@ std::string makePlotPrintout(const PrintArgs& args, PlotContext& context,
     return {};
 }
 
+// The club's season over the games, both tables in their usual order (best
+// batting average first, lowest ERA first), as the Statistics window opens.
+std::string makeStatsPrintout(const PrintArgs& args, StatsContext& context,
+                              std::unique_ptr<Printout>& printout, std::string& out) {
+    const auto team = args.options.find("--team");
+    if (team == args.options.end() || args.files.size() < 2) {
+        return "usage: kvbtool print stats --team NAME OUT.pdf GAME.gam...";
+    }
+    const auto name = cp1252FromUtf8(team->second);
+    if (!name) {
+        return "the team name '" + team->second + "' cannot be a stored name";
+    }
+    setText(context.teamName, *name);
+    for (auto game = args.files.begin() + 1; game != args.files.end(); ++game) {
+        AddGameFile(context, *game);
+    }
+    AccumulateStatistics(context);
+    if (!context.unreadFiles.empty()) {
+        return context.unreadFiles.front() + " cannot be read";
+    }
+    context.showBatting = 0;
+    SortStatistics(context, kDefaultPitchingSort);
+    context.showBatting = 1;
+    SortStatistics(context, kDefaultBattingSort);
+    printout = std::make_unique<StatsPrintout>(context);
+    out = args.files[0];
+    return {};
+}
+
 } // namespace
 
 int runPrint(const std::vector<std::string>& arguments) {
@@ -175,6 +208,7 @@ int runPrint(const std::vector<std::string>& arguments) {
     OffscreenApplication application;
     std::unique_ptr<Printout> printout;
     PlotContext plot;
+    StatsContext stats;
     std::string out;
     std::string problem;
     if (args.kind == "game") {
@@ -186,6 +220,11 @@ int runPrint(const std::vector<std::string>& arguments) {
         problem = allowOptions(args, {"--pages"});
         if (problem.empty()) {
             problem = makeBlankPrintout(args, printout, out);
+        }
+    } else if (args.kind == "stats") {
+        problem = allowOptions(args, {"--team"});
+        if (problem.empty()) {
+            problem = makeStatsPrintout(args, stats, printout, out);
         }
     } else if (args.kind == "plot") {
         problem = allowOptions(args, {"--batter", "--pitcher"});
