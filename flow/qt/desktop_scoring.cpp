@@ -19,6 +19,7 @@
 #include "scoring/qt/runner_out_dialog.h"
 #include "scoring/qt/scoring_dialog_prompts.h"
 #include "scoring/scorer_prompts.h"
+#include "teams/qt/lineup_commands.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -238,6 +239,8 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
         runModifyAtBatDialog(&window, loop.workingAtBat(), game, battingSide(values));
     });
 
+    connectLineupCommands(window, loop.context(), loop.workingAtBat());
+
     loop.start();
     repaint.repaint(RepaintArea::MainCaption);
     while (loop.running()) {
@@ -262,6 +265,7 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     showFailure(&window, loop.finish());
 
     disconnectScoringCommands(window);
+    disconnectLineupCommands(window);
     if (scorecard != nullptr) {
         scorecard->setGame(nullptr);
         scorecard->setJumpToAtBat({});
