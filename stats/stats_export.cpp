@@ -1,7 +1,8 @@
 #include "stats/stats_export.h"
 
+#include "data/file_names.h"
+
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -68,9 +69,7 @@ std::string exportText(const StatsContext& context) {
 }
 
 std::string exportPath(const std::string& chosen) {
-    // The dot is looked for in the file's own name: a folder's name may hold one.
-    const std::string name = std::filesystem::path(chosen).filename().string();
-    return name.find('.') == std::string::npos ? chosen + ".txt" : chosen;
+    return withDefaultExtension(chosen, ".txt");
 }
 
 bool writeExport(const std::string& path, const std::string& text, ExportMode mode) {
