@@ -175,6 +175,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullListTest,
                                                   }}),
                          [](const auto& test) { return std::string(test.param.what); });
 
+// The same holds for a runner's list: a double play whose other out finds
+// the runner's list full is refused whole, the batter's out with it.
+TEST_F(PitchRulesTest, ADoublePlayWithoutRoomForTheRunnersOutIsRefusedWhole) {
+    AtBat& onFirst = stored(1);
+    while (onFirst.actionCount() < kMaxActions) {
+        AppendAction(onFirst, A::Foul);
+    }
+    const AtBat before = batter;
+    const std::vector<AtBat> storedBefore = doc.visitorAtBats;
+    prompts.fielders = {{PositionCode::ShortStop, PositionCode::Second, PositionCode::First}};
+    ASSERT_EQ(session().pressOut(), OutDialog::BatterOut);
+    session().chooseBatterOut(OutCode::GroundedIntoDoublePlay);
+    EXPECT_EQ(batter, before);
+    EXPECT_EQ(doc.visitorAtBats, storedBefore);
+    EXPECT_EQ(prompts.log.back(),
+              "Action Limit Reached!: Only 25 actions can be saved per at bat!");
+    EXPECT_TRUE(prompts.allAnswered());
+}
+
 TEST_F(PitchRulesTest, BallFourForcesOnlyTheRunnersBehindEachOther) {
     stored(3); // index 0
     stored(1); // index 1
