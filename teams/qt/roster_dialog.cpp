@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,7 +106,10 @@ TRosterDialog::TRosterDialog(QWidget* parent, Team& team, Sound& sound)
     update->setObjectName(QStringLiteral("updatePlayer"));
     remove->setObjectName(QStringLiteral("deletePlayer"));
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setAutoDefault(false);
+    // No button is the default: Enter commits the fields (see keyPressEvent).
+    for (QPushButton* button : {add, update, remove, ok, cancel}) {
+        button->setAutoDefault(false);
+    }
     auto* buttons = new QHBoxLayout;
     for (QWidget* button : {static_cast<QWidget*>(clearAll), static_cast<QWidget*>(add),
                             static_cast<QWidget*>(update), static_cast<QWidget*>(remove),
@@ -202,6 +206,21 @@ void TRosterDialog::lineupRowChosen(int row) {
     m_editor.selectLineupRow(fields(), text);
     showEditor();
     showFields(m_editor.shownFields());
+}
+
+// Enter commits what the fields show: the changes of the shown player, as
+// Update Player does, or the new player typed into empty fields. It never
+// adds a second copy of the player on show.
+void TRosterDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        ModalDialog::keyPressEvent(event);
+        return;
+    }
+    if (m_editor.shownIndex() >= 0) {
+        updatePlayer();
+    } else {
+        addPlayer();
+    }
 }
 
 void TRosterDialog::addPlayer() {

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class Sound;
@@ -20,6 +21,9 @@ public:
     TRosterDialog(QWidget* parent, Team& team, Sound& sound);
 
     void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Where each position's box sits on the field picture, by position 1..10.
     static constexpr std::array<std::array<int, 2>, 10> kPositionBoxOffsets = {{{78, 86},

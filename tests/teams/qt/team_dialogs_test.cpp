@@ -76,6 +76,7 @@ class TeamDialogsTest : public QObject {
 
 private slots:
     void rosterBuiltWithAddAndUpdatePlayer();
+    void enterCommitsTheShownPlayerWithoutACopy();
     void duplicatePlacesAreRefusedOneBoxEach();
     void rosterEditingIsRefusedOnceTheGameHasStarted();
     void newGameSetUpWithTwoTeamFilesAndStarted();
@@ -124,6 +125,41 @@ void TeamDialogsTest::rosterBuiltWithAddAndUpdatePlayer() {
     QCOMPARE(team.players[0].uniformNumber, int16_t(2));
     QCOMPARE(team.players[1].uniformNumber, int16_t(-1));
     QCOMPARE(team.players[1].position, PositionCode::Catcher);
+}
+
+void TeamDialogsTest::enterCommitsTheShownPlayerWithoutACopy() {
+    Team team;
+    team.addPlayer(makePlayer("Lou Pell", 7, PositionCode::ShortStop, 0));
+    team.addPlayer(makePlayer("Al Reyes", 12, PositionCode::Catcher, 2));
+    TRosterDialog dialog(nullptr, team, m_sound);
+    dialog.show();
+    auto* roster = child<QListWidget>(&dialog, "roster");
+    auto* name = child<QLineEdit>(&dialog, "name");
+
+    // Lou is moved to lead off and Enter is pressed, from the name and
+    // again from the batting order: his row changes, no copy appears.
+    roster->setCurrentRow(0);
+    child<QComboBox>(&dialog, "battingOrder")->setCurrentIndex(1);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(child<QComboBox>(&dialog, "battingOrder"), Qt::Key_Enter);
+    QCOMPARE(rows(roster), (QStringList{QStringLiteral("Lou Pell"), QStringLiteral("Al Reyes")}));
+    QCOMPARE(rows(child<QListWidget>(&dialog, "lineup")),
+             (QStringList{QStringLiteral("01, Lou Pell"), QStringLiteral("02, Al Reyes")}));
+
+    // Into empty fields Enter adds the new player, once.
+    child<QCheckBox>(&dialog, "clearAll")->click();
+    fillPlayer(&dialog, QStringLiteral("Bo Tate"), 8, 22, 3);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(rows(roster), (QStringList{QStringLiteral("Lou Pell"), QStringLiteral("Al Reyes"),
+                                        QStringLiteral("Bo Tate")}));
+
+    child<QPushButton>(&dialog, "ok")->click();
+    QCOMPARE(dialog.result(), int(kResultOk));
+    QCOMPARE(team.playerCount(), int16_t(3));
+    QCOMPARE(team.players[0].battingOrder, int16_t(1));
+    QCOMPARE(team.players[2].uniformNumber, int16_t(21));
 }
 
 void TeamDialogsTest::duplicatePlacesAreRefusedOneBoxEach() {
