@@ -14,6 +14,7 @@ int runStats(const std::vector<std::string>& args);
 int runPlot(const std::vector<std::string>& args);
 // The only subcommand that starts Qt (offscreen).
 int runPrint(const std::vector<std::string>& args);
+int runRetro(const std::vector<std::string>& args);
 
 // "kvbtool: <message>" on standard error; returns 1.
 int fail(const std::string& message);

@@ -17,7 +17,9 @@ constexpr const char* kUsage =
     "       kvbtool print stats --team NAME [--paper letter|a4] OUT.pdf GAME.gam...\n"
     "       kvbtool print plot --batter NAME --pitcher NAME [--paper letter|a4] OUT.pdf "
     "GAME.gam...\n"
-    "       kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n";
+    "       kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n"
+    "       kvbtool retro import EVENTFILE... OUTDIR [--game ID]...\n"
+    "       kvbtool retro export GAME.gam...\n";
 
 } // namespace
 
@@ -29,7 +31,7 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
         {"dump", runDump},   {"import", runImport}, {"newgame", runNewGame}, {"score", runScore},
-        {"stats", runStats}, {"print", runPrint},   {"plot", runPlot},
+        {"stats", runStats}, {"print", runPrint},   {"plot", runPlot},       {"retro", runRetro},
     };
     if (argc < 2) {
         std::cerr << kUsage;

@@ -1,0 +1,118 @@
+#include "interchange/event_file.h"
+
+#include <charconv>
+
+namespace {
+
+bool readInt(const std::string& text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::string at(int line, const std::string& what) {
+    return "line " + std::to_string(line) + ": " + what;
+}
+
+} // namespace
+
+const std::string& EventRecord::field(std::size_t index) const {
+    static const std::string none;
+    return index < fields.size() ? fields[index] : none;
+}
+
+std::string EventGame::infoValue(const std::string& key) const {
+    const auto found = info.find(key);
+    return found == info.end() ? std::string() : found->second;
+}
+
+std::vector<std::string> splitRecord(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
+    if (record.fields.size() < 6) {
+        return false;
+    }
+    player.id = record.fields[1];
+    player.name = record.fields[2];
+    return !player.id.empty() && readInt(record.fields[3], player.team) &&
+           (player.team == 0 || player.team == 1) && readInt(record.fields[4], player.slot) &&
+           player.slot >= 0 && player.slot <= 9 && readInt(record.fields[5], player.position) &&
+           player.position >= 1 && player.position <= 12;
+}
+
+EventFile readEventFile(std::string_view text) {
+    EventFile file;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) {
+            continue;
+        }
+        EventRecord record{lineNumber, splitRecord(line)};
+        const std::string& kind = record.kind();
+        if (kind == "id") {
+            EventGame game;
+            game.id = record.field(1);
+            game.line = lineNumber;
+            if (game.id.empty()) {
+                game.error = at(lineNumber, "a game without an id");
+            }
+            file.games.push_back(std::move(game));
+            continue;
+        }
+        if (file.games.empty()) {
+            file.error = at(lineNumber, "not an event file (it does not begin with an id record)");
+            return file;
+        }
+        EventGame& game = file.games.back();
+        if (!game.error.empty()) {
+            continue;
+        }
+        if (kind == "version") {
+            continue;
+        }
+        if (kind == "info") {
+            game.info[record.field(1)] = record.field(2);
+        } else if (kind == "start") {
+            EventPlayer player;
+            if (!game.events.empty()) {
+                game.error = at(lineNumber, "a start record after the first play");
+            } else if (!readEventPlayer(record, player)) {
+                game.error = at(lineNumber, "a start record that cannot be read");
+            } else {
+                game.starters.push_back(player);
+            }
+        } else if (kind == "play" || kind == "sub" || kind == "com" || kind == "data" ||
+                   kind.ends_with("adj")) {
+            game.events.push_back(std::move(record));
+        } else {
+            game.error = at(lineNumber, "'" + kind + "' is not a record of an event file");
+        }
+    }
+    if (file.games.empty()) {
+        file.error = "not an event file (no game in it)";
+    }
+    return file;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The records of a Retrosheet event file, split into games. A record is one
+// line of comma-separated fields ("play,3,1,judga001,32,CBBSBFX,S4/G"); a
+// quoted field may hold commas. Nothing here knows what a play means.
+
+struct EventRecord {
+    int line = 0; // 1-based line number in the file
+    std::vector<std::string> fields;
+
+    const std::string& kind() const { return fields.front(); }
+    // The field at `index`, or an empty text when the record is shorter.
+    const std::string& field(std::size_t index) const;
+};
+
+// A player named on a start or sub record.
+struct EventPlayer {
+    std::string id;
+    std::string name;
+    int team = 0;     // 0 visitors, 1 home
+    int slot = 0;     // batting order 1..9, 0 when he does not bat (pitcher with DH)
+    int position = 0; // 1..9 fielding, 10 designated hitter, 11 pinch hitter, 12 pinch runner
+};
+
+struct EventGame {
+    std::string id;
+    int line = 0; // the id record's line
+    std::map<std::string, std::string> info;
+    std::vector<EventPlayer> starters;
+    // Everything after the starting lineups, in file order: play, sub, com,
+    // data and adjustment records.
+    std::vector<EventRecord> events;
+    // Set when the game's records cannot be read: "line 12: ...".
+    std::string error;
+
+    std::string infoValue(const std::string& key) const;
+};
+
+struct EventFile {
+    std::vector<EventGame> games;
+    // Set when the text is not an event file at all.
+    std::string error;
+};
+
+// Splits one line into fields; quotes around a field are removed.
+std::vector<std::string> splitRecord(std::string_view line);
+
+// Reads the whole text of an event file. A game whose records are out of
+// place (a start record after the first play, a start or sub record with
+// too few fields) carries its error and the other games are still read.
+EventFile readEventFile(std::string_view text);
+
+// The player of a start or sub record; false when its fields are not one.
+bool readEventPlayer(const EventRecord& record, EventPlayer& player);

@@ -1,0 +1,204 @@
+#include "interchange/event_teams.h"
+
+#include "data/cp1252.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 24;
+
+bool storedName(const std::string& text, std::string& stored) {
+    const auto bytes = cp1252FromUtf8(text);
+    if (!bytes || bytes->empty() || bytes->size() > kMaxNameBytes) {
+        return false;
+    }
+    stored = *bytes;
+    return true;
+}
+
+int number(const std::string& text, int fallback) {
+    int value = fallback;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : fallback;
+}
+
+// "2019/03/28" and "1:12PM" into the header.
+void storeDateAndTime(const EventGame& game, GameInfo& info) {
+    const std::string date = game.infoValue("date");
+    if (date.size() == 10) {
+        const int year = number(date.substr(0, 4), 1997);
+        info.dateYear = static_cast<int16_t>(year - 1900);
+        info.season = static_cast<int16_t>(year % 100);
+        info.dateMonth = static_cast<uint8_t>(number(date.substr(5, 2), 1));
+        info.dateDay = static_cast<uint8_t>(number(date.substr(8, 2), 1));
+    }
+    const std::string time = game.infoValue("starttime");
+    const auto colon = time.find(':');
+    if (colon != std::string::npos && time.size() >= colon + 3) {
+        int hour = number(time.substr(0, colon), 0);
+        const int minute = number(time.substr(colon + 1, 2), 0);
+        const bool afternoon = time.find("PM") != std::string::npos;
+        if (afternoon && hour < 12) {
+            hour += 12;
+        } else if (!afternoon && hour == 12) {
+            hour = 0;
+        }
+        info.timeHour = static_cast<int16_t>(hour);
+        info.timeMinute = static_cast<int16_t>(minute);
+    }
+}
+
+std::string teamName(const std::map<std::string, std::string>& teamNames, const std::string& code) {
+    const auto found = teamNames.find(code);
+    std::string name = found == teamNames.end() ? code : found->second;
+    const auto bytes = cp1252FromUtf8(name);
+    if (!bytes || bytes->size() > kMaxNameBytes) {
+        return code;
+    }
+    return *bytes;
+}
+
+} // namespace
+
+std::map<std::string, std::string> readTeamFile(std::string_view text) {
+    std::map<std::string, std::string> names;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        const auto fields = splitRecord(line);
+        if (fields.size() >= 4 && !fields[0].empty()) {
+            names[fields[0]] = fields[2] + " " + fields[3];
+        }
+    }
+    return names;
+}
+
+PositionCode positionFromEvent(int position) {
+    if (position >= 1 && position <= 9) {
+        return static_cast<PositionCode>(position);
+    }
+    switch (position) {
+    case 10:
+        return PositionCode::DesignatedHitter;
+    case 11:
+        return PositionCode::PinchHitter;
+    case 12:
+        return PositionCode::PinchRunner;
+    default:
+        return PositionCode::Bench;
+    }
+}
+
+int eventPosition(PositionCode position) {
+    switch (position) {
+    case PositionCode::DesignatedHitter:
+        return 10;
+    case PositionCode::PinchHitter:
+        return 11;
+    case PositionCode::PinchRunner:
+        return 12;
+    default:
+        return positionNumber(position);
+    }
+}
+
+bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::string>& teamNames,
+                       GameDocument& document, GamePeople& people, std::string& error) {
+    document = GameDocument{};
+    const std::array<std::string, 2> codes = {game.infoValue("visteam"),
+                                              game.infoValue("hometeam")};
+    for (int team = 0; team < 2; ++team) {
+        Team& side = team == 0 ? document.visitor : document.home;
+        setText(side.header.name, teamName(teamNames, codes[static_cast<std::size_t>(team)]));
+        setText(side.header.coach, " ");
+        setText(side.header.manager, " ");
+        side.header.batterCount = 9;
+    }
+    // Everyone on the start and sub records joins his team's roster once,
+    // in the order he first appears.
+    auto join = [&](const EventPlayer& player, int line) {
+        if (people.names.count(player.id) != 0) {
+            return true;
+        }
+        std::string name;
+        if (!storedName(player.name, name)) {
+            error = "line " + std::to_string(line) + ": the name '" + player.name +
+                    "' cannot be stored (at most 24 bytes in Windows-1252)";
+            return false;
+        }
+        people.names[player.id] = name;
+        people.teams[player.id] = player.team;
+        Player entry;
+        setText(entry.name, name);
+        entry.uniformNumber = -1;
+        entry.position = PositionCode::Bench;
+        entry.battingOrder = 0;
+        (player.team == 0 ? document.visitor : document.home).addPlayer(entry);
+        return true;
+    };
+    for (const EventPlayer& starter : game.starters) {
+        if (!join(starter, game.line)) {
+            return false;
+        }
+        Team& side = starter.team == 0 ? document.visitor : document.home;
+        Player& entry = side.players.back();
+        entry.position = positionFromEvent(starter.position);
+        entry.battingOrder = static_cast<int16_t>(starter.slot);
+        if (entry.position == PositionCode::Pitcher) {
+            side.pitcher = entry;
+            side.usesDesignatedHitter = starter.slot == 0 ? 1 : 0;
+        }
+    }
+    for (const EventRecord& record : game.events) {
+        EventPlayer player;
+        if (record.kind() == "sub") {
+            if (!readEventPlayer(record, player)) {
+                error =
+                    "line " + std::to_string(record.line) + ": a sub record that cannot be read";
+                return false;
+            }
+            if (!join(player, record.line)) {
+                return false;
+            }
+        }
+    }
+    for (const Team* side : {&document.visitor, &document.home}) {
+        for (int16_t slot = 1; slot <= 9; ++slot) {
+            if (isBlankPlayer(side->findByBattingOrder(slot)) ||
+                textOf(side->findByBattingOrder(slot).name).empty()) {
+                error = "line " + std::to_string(game.line) + ": " +
+                        utf8FromCp1252(textOf(side->header.name)) + " has no batter in slot " +
+                        std::to_string(slot);
+                return false;
+            }
+        }
+        if (side->pitcher.position != PositionCode::Pitcher) {
+            error = "line " + std::to_string(game.line) + ": " +
+                    utf8FromCp1252(textOf(side->header.name)) + " has no starting pitcher";
+            return false;
+        }
+    }
+    GameInfo& info = document.info;
+    info.visitorTeamName = document.visitor.header.name;
+    info.homeTeamName = document.home.header.name;
+    setText(info.fieldName, game.infoValue("site").empty() ? " " : game.infoValue("site"));
+    const std::array<const char*, 4> umpires = {"umphome", "ump1b", "ump2b", "ump3b"};
+    for (std::size_t i = 0; i < umpires.size(); ++i) {
+        const std::string umpire = game.infoValue(umpires[i]);
+        if (!umpire.empty() && umpire != "(none)") {
+            setText(info.umpires[i], umpire);
+        }
+    }
+    storeDateAndTime(game, info);
+    document.buildLineupHistories();
+    return true;
+}

@@ -1,0 +1,731 @@
+#include "interchange/game_import.h"
+
+#include "app/sound.h"
+#include "data/cp1252.h"
+#include "flow/game_over.h"
+#include "flow/scoring_loop.h"
+#include "interchange/event_teams.h"
+#include "interchange/hit_locations.h"
+#include "interchange/import_prompts.h"
+#include "interchange/lineup_entry.h"
+#include "interchange/play_text.h"
+#include "scoring/action_limit.h"
+#include "scoring/half_inning.h"
+#include "scoring/runner_moves.h"
+
+#include <algorithm>
+#include <charconv>
+
+void ImportTally::add(const ImportTally& other) {
+    games += other.games;
+    plateAppearances += other.plateAppearances;
+    for (const auto& [kind, count] : other.approximations) {
+        approximations[kind] += count;
+    }
+}
+
+namespace {
+
+// An imported game plays no sound.
+class Silence : public Sound {
+public:
+    void playClip(SoundClip) override {}
+};
+
+// A record the importer cannot enter; the game is given up.
+struct EntryFault {
+    int line = 0;
+    std::string what;
+};
+
+int numberOf(const std::string& text, int line, const char* what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw EntryFault{line, std::string("the ") + what + " '" + text + "' is not a number"};
+    }
+    return value;
+}
+
+bool hasRunnerEvent(const Play& play, RunnerPlay kind) {
+    return std::any_of(play.runnerEvents.begin(), play.runnerEvents.end(),
+                       [kind](const RunnerEvent& event) { return event.kind == kind; });
+}
+
+const RunnerEvent* runnerEventFor(const Play& play, int base) {
+    for (const RunnerEvent& event : play.runnerEvents) {
+        const bool stealing = event.kind == RunnerPlay::StolenBase ||
+                              event.kind == RunnerPlay::CaughtStealing ||
+                              event.kind == RunnerPlay::PickoffCaughtStealing;
+        if ((stealing && event.base - 1 == base) ||
+            (event.kind == RunnerPlay::PickedOff && event.base == base)) {
+            return &event;
+        }
+    }
+    return nullptr;
+}
+
+const Advance* advanceFor(const Play& play, int base) {
+    for (const Advance& advance : play.advances) {
+        if (advance.from == base) {
+            return &advance;
+        }
+    }
+    return nullptr;
+}
+
+// The Batter Out choice a scorer makes for the play.
+OutCode batterOutCode(const Play& play, const PlayOutcome& outcome) {
+    const bool othersOut = std::any_of(outcome.fate.begin() + 1, outcome.fate.end(),
+                                       [](const RunnerFate& f) { return f.present && f.out; });
+    if (play.triplePlay && othersOut) {
+        return OutCode::TriplePlay;
+    }
+    if (play.doublePlay && othersOut) {
+        return play.groundDoublePlay ? OutCode::GroundedIntoDoublePlay : OutCode::DoublePlay;
+    }
+    if (play.sacrificeFly) {
+        return OutCode::SacrificeFly;
+    }
+    if (play.sacrificeHit) {
+        return OutCode::SacrificeBunt;
+    }
+    const std::string& chain = outcome.fate[0].fielders;
+    char trajectory = play.trajectory;
+    if (trajectory == ' ') {
+        trajectory = chain.size() > 1 ? 'G' : 'F';
+    }
+    switch (trajectory) {
+    case 'G':
+        return play.bunt ? OutCode::BuntOut : OutCode::GroundOut;
+    case 'L':
+        return OutCode::LineDrive;
+    default:
+        return play.foul ? OutCode::FoulFlyOut : OutCode::FlyOut;
+    }
+}
+
+// How a runner put out on the play was retired.
+OutCode runnerOutCode(const Play& play, int base) {
+    if (const RunnerEvent* event = runnerEventFor(play, base)) {
+        return event->kind == RunnerPlay::PickedOff ? OutCode::PickedOff : OutCode::CaughtStealing;
+    }
+    const bool forced = std::any_of(play.putouts.begin(), play.putouts.end(),
+                                    [base](const FieldedPutout& p) { return p.runner == base; });
+    return forced ? OutCode::ForcedOut : OutCode::TaggedOut;
+}
+
+// Why a runner gained the bases the engine did not move him on.
+AdvanceCode advanceCodeFor(const Play& play, int base) {
+    if (const Advance* advance = advanceFor(play, base)) {
+        if (advance->wildPitch) {
+            return AdvanceCode::WildPitch;
+        }
+        if (advance->passedBall) {
+            return AdvanceCode::PassedBall;
+        }
+        if (advance->error) {
+            return AdvanceCode::Error;
+        }
+    }
+    if (hasRunnerEvent(play, RunnerPlay::WildPitch)) {
+        return AdvanceCode::WildPitch;
+    }
+    if (hasRunnerEvent(play, RunnerPlay::PassedBall)) {
+        return AdvanceCode::PassedBall;
+    }
+    if (hasRunnerEvent(play, RunnerPlay::Balk)) {
+        return AdvanceCode::Balk;
+    }
+    if (play.batter == BatterPlay::Error) {
+        return AdvanceCode::PreviousError;
+    }
+    return AdvanceCode::BattedForward;
+}
+
+// The Runner Advance choice for one base the batter-runner gains.
+AdvanceChoice batterAdvanceChoice(const Play& play) {
+    switch (advanceCodeFor(play, 0)) {
+    case AdvanceCode::WildPitch:
+        return AdvanceChoice::WildPitch;
+    case AdvanceCode::PassedBall:
+        return AdvanceChoice::PassedBall;
+    case AdvanceCode::Error:
+        return AdvanceChoice::Error;
+    default:
+        return AdvanceChoice::BattedForward;
+    }
+}
+
+std::optional<PositionCode> erringFielder(const std::string& chain) {
+    const auto at = chain.find('E');
+    if (at == std::string::npos || at + 1 >= chain.size() || chain[at + 1] < '1' ||
+        chain[at + 1] > '9') {
+        return std::nullopt;
+    }
+    return static_cast<PositionCode>(chain[at + 1] - '0');
+}
+
+class GameEntry {
+public:
+    GameEntry(const EventGame& game, ImportedGame& imported, const GamePeople& people,
+              ImportTally& tally)
+        : m_game(game), m_people(people),
+          m_tally(tally), m_context{imported.document, imported.values, m_prompts, m_silence,
+                                    m_noRepaint},
+          m_loop(m_context) {
+        imported.values.settings.soundOn = 0;
+        imported.values.settings.hitToOn = 1;
+        imported.values.gameActive = 1;
+    }
+
+    void run() {
+        m_loop.start();
+        m_loop.beginTurn();
+        std::size_t lastPlay = 0;
+        for (std::size_t i = 0; i < m_game.events.size(); ++i) {
+            if (m_game.events[i].kind() == "play") {
+                lastPlay = i;
+            }
+        }
+        for (std::size_t i = 0; i < m_game.events.size(); ++i) {
+            const EventRecord& record = m_game.events[i];
+            m_line = record.line;
+            if (record.kind() == "play") {
+                enterPlay(record, i == lastPlay);
+            } else if (record.kind() == "sub") {
+                enterSubstitution(record);
+            } else if (record.kind() == "data" && record.field(1) == "er") {
+                m_earnedRuns[record.field(2)] = numberOf(record.field(3), m_line, "earned runs");
+            }
+        }
+        if (m_loop.running()) {
+            throw EntryFault{m_line, "the game has no plays"};
+        }
+        checkFinished();
+        m_prompts.winningName = nameOf(m_game.infoValue("wp"));
+        m_prompts.saveName = nameOf(m_game.infoValue("save"));
+        m_prompts.losingName = nameOf(m_game.infoValue("lp"));
+        runGameOver(m_context);
+        approximate(m_prompts.warnings.size(), "engine refusals");
+    }
+
+private:
+    AtBat& working() { return m_loop.workingAtBat(); }
+    std::vector<AtBat>& stored() { return m_context.battingAtBats(); }
+
+    void approximate(std::size_t count, const std::string& kind) {
+        if (count > 0) {
+            m_tally.approximations[kind] += static_cast<int>(count);
+        }
+    }
+
+    std::string nameOf(const std::string& id) const {
+        const auto found = m_people.names.find(id);
+        return found == m_people.names.end() ? std::string() : utf8FromCp1252(found->second);
+    }
+
+    // The stored at-bat of the runner on `base` in the half being scored.
+    std::optional<int16_t> runnerOn(int base) {
+        const RunnersOnBaseList runners = RunnersOnBase(m_context.document, m_context.values);
+        for (int i = 0; i < runners.count; ++i) {
+            const int16_t index = runners.index[static_cast<std::size_t>(i)];
+            if (stored()[static_cast<std::size_t>(index)].base == base) {
+                return index;
+            }
+        }
+        return std::nullopt;
+    }
+
+    int outsInHalf() {
+        return OutsInHalfInning(m_context.document, m_context.values) + working().isOut;
+    }
+
+    void enterSubstitution(const EventRecord& record) {
+        EventPlayer player;
+        readEventPlayer(record, player); // checked when the rosters were made
+        const std::string name = m_people.names.at(player.id);
+        if (!enterLineup(m_loop, player.team == 0 ? Side::Visitor : Side::Home, name,
+                         static_cast<int16_t>(player.slot), positionFromEvent(player.position))) {
+            throw EntryFault{m_line, "'" + player.name + "' is not on his team's roster"};
+        }
+    }
+
+    void enterPlay(const EventRecord& record, bool lastPlay) {
+        if (!m_loop.running()) {
+            throw EntryFault{m_line, "a play after the end of the game"};
+        }
+        const int inning = numberOf(record.field(1), m_line, "inning");
+        const int team = numberOf(record.field(2), m_line, "team");
+        if (inning - 1 != m_context.values.state.currentInning ||
+            (team == 0) != (m_context.values.state.topHalf == 1)) {
+            throw EntryFault{m_line, "a play of inning " + record.field(1) +
+                                         (team == 0 ? " (top)" : " (bottom)") +
+                                         " while the half being scored is not over"};
+        }
+        std::string error;
+        const auto parsed = parsePlay(record.field(6), error);
+        if (!parsed) {
+            throw EntryFault{m_line, "the play '" + record.field(6) + "' cannot be read: " + error};
+        }
+        const Play& play = *parsed;
+        checkBatter(record.field(3));
+
+        std::array<bool, 4> occupied{};
+        std::array<std::optional<int16_t>, 4> runners{};
+        for (int base = 1; base <= 3; ++base) {
+            runners[base] = runnerOn(base);
+            occupied[base] = runners[base].has_value();
+        }
+        const PlayOutcome outcome = resolvePlay(play, occupied);
+        for (const Advance& advance : play.advances) {
+            if (advance.from > 0 && !occupied[advance.from]) {
+                throw EntryFault{m_line, "the play '" + record.field(6) +
+                                             "' moves a runner from base " +
+                                             std::to_string(advance.from) + " where nobody stands"};
+            }
+        }
+        notePlan(play, outcome, runners);
+        feedPitches(record.field(5), play, outcome);
+        const bool endsTurn = endsPlateAppearance(play);
+        if (play.batter == BatterPlay::NoPlay) {
+            approximate(1, "no-play records");
+        }
+        if (endsTurn) {
+            enterBatterPlay(play, outcome);
+        }
+        settleRunners(play, outcome, runners);
+        if (endsTurn) {
+            settleBatter(play, outcome);
+            settleRbi(outcome);
+        }
+        settleEarned(outcome, runners);
+        m_runs[static_cast<std::size_t>(team)] += outcome.runs();
+
+        if (lastPlay) {
+            if (const auto result = m_loop.session().stopGame()) {
+                m_loop.endTurn(*result);
+            }
+            m_lastPlayTeam = team;
+            m_lastHalfOuts = outsInHalfAfterStop();
+            return;
+        }
+        if (outsInHalf() >= 3) {
+            closeTurn(CurrentBatterResult::NextInning);
+        } else if (endsTurn) {
+            closeTurn(CurrentBatterResult::NextAtBat);
+        }
+        if (endsTurn) {
+            ++m_tally.plateAppearances;
+            m_pitchesFed = 0;
+        }
+    }
+
+    int outsInHalfAfterStop() { return OutsInHalfInning(m_context.document, m_context.values); }
+
+    void closeTurn(CurrentBatterResult result) {
+        m_loop.endTurn(m_loop.session().navigate(result));
+        if (result == CurrentBatterResult::NextInning) {
+            m_pitchesFed = 0;
+        }
+        if (m_loop.running()) {
+            m_loop.beginTurn();
+        }
+    }
+
+    // A batter who comes up out of turn is entered as the one who batted,
+    // as Modify At Bat Details would correct him.
+    void checkBatter(const std::string& id) {
+        const std::string name = m_people.names.count(id) ? m_people.names.at(id) : std::string();
+        if (name.empty()) {
+            throw EntryFault{m_line, "the batter '" + id + "' is on no start or sub record"};
+        }
+        AtBat& atBat = working();
+        if (textOf(atBat.batter.name) == name) {
+            return;
+        }
+        const Team& team = m_context.document.team(m_context.battingSide());
+        for (const Player& player : team.players) {
+            if (textOf(player.name) == name) {
+                atBat.batter = player;
+                atBat.runner = player;
+                approximate(1, "batters out of turn");
+                return;
+            }
+        }
+        throw EntryFault{m_line, "the batter '" + id + "' is not on the batting team"};
+    }
+
+    void notePlan(const Play& play, const PlayOutcome& outcome,
+                  const std::array<std::optional<int16_t>, 4>& runners) {
+        m_prompts.clear();
+        for (int base = 1; base <= 3; ++base) {
+            if (!runners[base]) {
+                continue;
+            }
+            const RunnerFate& fate = outcome.fate[static_cast<std::size_t>(base)];
+            ImportPrompts::RunnerPlan plan;
+            plan.to = static_cast<int16_t>(fate.to);
+            plan.out = fate.out;
+            plan.outCode = runnerOutCode(play, base);
+            plan.fielders = fieldersOf(fate.fielders);
+            const AtBat& runner = stored()[static_cast<std::size_t>(*runners[base])];
+            m_prompts.runners[utf8FromCp1252(textOf(runner.runner.name))] = plan;
+        }
+        const RunnerFate& batter = outcome.fate[0];
+        m_prompts.batterFielders = fieldersOf(batter.fielders);
+        if (play.batter == BatterPlay::Error) {
+            m_prompts.errorFielder = static_cast<PositionCode>(play.fielders.front() - '0');
+        } else if (const auto erring = erringFielder(batter.fielders)) {
+            m_prompts.errorFielder = erring;
+        }
+        std::string location = play.location;
+        if (location.empty() && !play.fielders.empty() && play.fielders.front() != '?') {
+            location = play.fielders.substr(0, 1);
+        }
+        if (!location.empty()) {
+            m_prompts.hitLocation = hitPointFor(location);
+            if (!m_prompts.hitLocation) {
+                m_prompts.hitLocation = hitPointFor(location.substr(0, 1));
+            }
+        }
+    }
+
+    // Strike, Ball and Foul for the pitches not yet entered. The pitch that
+    // ends the turn is left to the play when the play is not the plain
+    // strikeout or walk the pitch would make.
+    void feedPitches(const std::string& pitches, const Play& play, const PlayOutcome& outcome) {
+        CurrentBatterSession& panel = m_loop.session();
+        const bool strikeOut = play.batter == BatterPlay::Strikeout && outcome.fate[0].out;
+        const bool walk = play.batter == BatterPlay::Walk;
+        std::size_t blocked = 0, pickoffs = 0, beyond = 0, full = 0;
+        for (std::size_t i = std::min(m_pitchesFed, pitches.size()); i < pitches.size(); ++i) {
+            const char pitch = pitches[i];
+            const AtBat& atBat = working();
+            const bool batterDone = atBat.isOut != 0 || atBat.onBase != 0;
+            enum class Kind { Ball, Strike, Foul, None } kind = Kind::None;
+            switch (pitch) {
+            case 'B':
+            case 'I':
+            case 'P':
+            case 'V':
+                kind = Kind::Ball;
+                break;
+            case 'C':
+            case 'K':
+            case 'S':
+            case 'M':
+            case 'Q':
+            case 'T':
+            case 'O':
+                kind = Kind::Strike;
+                break;
+            case 'F':
+            case 'R':
+                kind = Kind::Foul;
+                break;
+            case 'L':
+                kind = atBat.strikes >= 2 ? Kind::Strike : Kind::Foul;
+                break;
+            case '*':
+                ++blocked;
+                break;
+            case '1':
+            case '2':
+            case '3':
+            case '+':
+                ++pickoffs;
+                break;
+            default:
+                break; // in play, hit batter, no pitch, runner going, play markers
+            }
+            if (kind == Kind::None) {
+                continue;
+            }
+            if (batterDone) {
+                ++beyond;
+                continue;
+            }
+            if (actionListFull(atBat)) {
+                ++full;
+                continue;
+            }
+            if (kind == Kind::Ball) {
+                if (atBat.balls >= 3 && !walk) {
+                    ++beyond;
+                    continue;
+                }
+                panel.ball();
+            } else if (kind == Kind::Strike) {
+                if (atBat.strikes >= 2 && !strikeOut) {
+                    ++beyond;
+                    continue;
+                }
+                m_prompts.strikeOutLooking = pitch == 'C';
+                panel.strike();
+            } else {
+                panel.foul();
+            }
+        }
+        m_pitchesFed = pitches.size();
+        approximate(blocked, "blocked pitches");
+        approximate(pickoffs, "pickoff throws");
+        approximate(beyond, "pitches beyond the count");
+        approximate(full, "pitches beyond 25 actions");
+    }
+
+    void onBase(ReachCode code) {
+        CurrentBatterSession& panel = m_loop.session();
+        if (panel.pressOnBase()) {
+            panel.chooseOnBase(code);
+        }
+    }
+
+    void batterOut(OutCode code) {
+        CurrentBatterSession& panel = m_loop.session();
+        if (panel.pressOut() == OutDialog::BatterOut) {
+            panel.chooseBatterOut(code);
+        }
+    }
+
+    void enterBatterPlay(const Play& play, const PlayOutcome& outcome) {
+        const RunnerFate& batter = outcome.fate[0];
+        switch (play.batter) {
+        case BatterPlay::Strikeout:
+            if (batter.out) {
+                if (working().isOut == 0) {
+                    const bool droppedThird = play.fielders.size() > 1;
+                    batterOut(droppedThird
+                                  ? OutCode::DroppedThirdStrikeOut
+                                  : (m_prompts.strikeOutLooking ? OutCode::StrikeOutLooking
+                                                                : OutCode::StrikeOutSwinging));
+                }
+            } else if (hasRunnerEvent(play, RunnerPlay::WildPitch)) {
+                onBase(ReachCode::DroppedThirdStrikeWildPitch);
+            } else {
+                if (!hasRunnerEvent(play, RunnerPlay::PassedBall)) {
+                    approximate(1, "strikeouts reached on a misplay");
+                }
+                onBase(ReachCode::DroppedThirdStrikePassedBall);
+            }
+            break;
+        case BatterPlay::Walk:
+            if (working().onBase == 0) {
+                onBase(ReachCode::BaseOnBalls);
+            }
+            break;
+        case BatterPlay::IntentionalWalk:
+            onBase(ReachCode::IntentionalWalk);
+            break;
+        case BatterPlay::HitByPitch:
+            onBase(ReachCode::HitByPitch);
+            break;
+        case BatterPlay::Single:
+            onBase(play.bunt ? ReachCode::Bunt : ReachCode::Single);
+            break;
+        case BatterPlay::Double:
+            onBase(ReachCode::Double);
+            break;
+        case BatterPlay::Triple:
+            onBase(ReachCode::Triple);
+            break;
+        case BatterPlay::HomeRun:
+            onBase(ReachCode::HomeRun);
+            break;
+        case BatterPlay::Error:
+            onBase(ReachCode::Error);
+            break;
+        case BatterPlay::FieldersChoice:
+            onBase(ReachCode::FieldersChoice);
+            break;
+        case BatterPlay::Interference:
+            onBase(ReachCode::Interference);
+            break;
+        case BatterPlay::FieldedOut:
+            if (batter.out) {
+                batterOut(batterOutCode(play, outcome));
+            } else if (erringFielder(batter.fielders)) {
+                onBase(ReachCode::Error);
+            } else {
+                onBase(ReachCode::FieldersChoice);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Whatever the engine's questions did not settle: the runners' own
+    // plays and the moves it does not ask about, on each runner's at-bat as
+    // a scorer would enter them there.
+    void settleRunners(const Play& play, const PlayOutcome& outcome,
+                       const std::array<std::optional<int16_t>, 4>& runners) {
+        std::size_t wrong = 0;
+        for (int base = 3; base >= 1; --base) {
+            if (!runners[base]) {
+                continue;
+            }
+            AtBat& runner = stored()[static_cast<std::size_t>(*runners[base])];
+            const RunnerFate& fate = outcome.fate[static_cast<std::size_t>(base)];
+            if (fate.out) {
+                if (runner.isOut == 0 && roomForActions(runner, 1, m_prompts)) {
+                    m_prompts.runners.clear();
+                    ImportPrompts::RunnerPlan plan;
+                    plan.out = true;
+                    plan.fielders = fieldersOf(fate.fielders);
+                    m_prompts.runners[utf8FromCp1252(textOf(runner.runner.name))] = plan;
+                    m_prompts.askRunnerOut(utf8FromCp1252(textOf(runner.runner.name)));
+                    putRunnerOut(m_context, runner, runnerOutCode(play, base));
+                    runner.outNumber = std::min<int16_t>(
+                        OutsInHalfInning(m_context.document, m_context.values), 3);
+                    AppendAction(runner, ScoringAction::Out);
+                }
+                continue;
+            }
+            if (runner.isOut != 0 || runner.base > fate.to) {
+                ++wrong;
+                continue;
+            }
+            if (const RunnerEvent* event = runnerEventFor(play, base);
+                event && event->kind == RunnerPlay::StolenBase && runner.base < event->base) {
+                moveRunner(m_context, runner, static_cast<int16_t>(event->base),
+                           AdvanceCode::StolenBase);
+            }
+            if (runner.base < fate.to) {
+                moveRunner(m_context, runner, static_cast<int16_t>(fate.to),
+                           advanceCodeFor(play, base));
+            }
+        }
+        approximate(wrong, "runners the engine placed otherwise");
+        if (hasRunnerEvent(play, RunnerPlay::Indifference)) {
+            approximate(1, "defensive indifference as batted forward");
+        }
+    }
+
+    void settleBatter(const Play& play, const PlayOutcome& outcome) {
+        const RunnerFate& fate = outcome.fate[0];
+        CurrentBatterSession& panel = m_loop.session();
+        AtBat& batter = working();
+        if (fate.out) {
+            if (batter.isOut == 0 && batter.onBase != 0 && batter.scored == 0) {
+                m_prompts.runners.clear();
+                ImportPrompts::RunnerPlan plan;
+                plan.out = true;
+                plan.fielders = fieldersOf(fate.fielders);
+                m_prompts.runners[utf8FromCp1252(textOf(batter.runner.name))] = plan;
+                m_prompts.askRunnerOut(utf8FromCp1252(textOf(batter.runner.name)));
+                if (panel.pressOut() == OutDialog::RunnerOut) {
+                    panel.chooseRunnerOut(OutCode::TaggedOut);
+                }
+            }
+            if (batter.isOut == 0) {
+                approximate(1, "batters the engine placed otherwise");
+            }
+            return;
+        }
+        if (const Advance* advance = advanceFor(play, 0); advance && advance->error) {
+            m_prompts.errorFielder = erringFielder(advance->fielders);
+        }
+        while (batter.onBase != 0 && batter.isOut == 0 && batter.base < fate.to) {
+            const int16_t before = batter.base;
+            if (panel.pressAdvance()) {
+                panel.chooseAdvance(batterAdvanceChoice(play));
+            }
+            if (batter.base == before) {
+                break;
+            }
+        }
+        if (batter.base != fate.to) {
+            approximate(1, "batters the engine placed otherwise");
+        }
+    }
+
+    // The RBI button until the batter holds the runs the play batted in.
+    void settleRbi(const PlayOutcome& outcome) {
+        const int wanted = outcome.rbi();
+        if (wanted > 4) {
+            approximate(1, "more than four RBIs");
+            return;
+        }
+        for (int press = 0; press < 5 && working().rbi != wanted; ++press) {
+            m_loop.session().rbi();
+        }
+    }
+
+    // The earned-run decision of every run of the play, as the Earned Run
+    // button (on the runner's own at-bat) would set it.
+    void settleEarned(const PlayOutcome& outcome,
+                      const std::array<std::optional<int16_t>, 4>& runners) {
+        for (int base = 0; base <= 3; ++base) {
+            const RunnerFate& fate = outcome.fate[static_cast<std::size_t>(base)];
+            if (!fate.present || fate.out || fate.to != 4) {
+                continue;
+            }
+            const int16_t earned = fate.unearned ? 0 : 1;
+            if (base == 0) {
+                if (working().scored != 0 && working().earned != earned) {
+                    m_loop.session().earnedRun();
+                }
+            } else if (runners[base]) {
+                AtBat& runner = stored()[static_cast<std::size_t>(*runners[base])];
+                if (runner.scored != 0) {
+                    runner.earned = earned;
+                }
+            }
+        }
+    }
+
+    // A game ends with three outs in its last half or with the home team
+    // ahead in the bottom half. A game called in the middle of an inning
+    // still carries the earned runs of its pitchers after its last play;
+    // a file cut off there does not.
+    void checkFinished() {
+        const bool homeAhead = m_runs[1] > m_runs[0];
+        const bool complete =
+            m_lastHalfOuts >= 3 || (m_lastPlayTeam == 1 && homeAhead) || !m_earnedRuns.empty();
+        if (!complete) {
+            throw EntryFault{m_line, "the game is cut off in the middle of an inning"};
+        }
+    }
+
+    const EventGame& m_game;
+    const GamePeople& m_people;
+    ImportTally& m_tally;
+    ImportPrompts m_prompts;
+    Silence m_silence;
+    NoRepaint m_noRepaint;
+    ScoringContext m_context;
+    ScoringLoop m_loop;
+    std::size_t m_pitchesFed = 0;
+    int m_line = 0;
+    std::array<int, 2> m_runs{};
+    int m_lastPlayTeam = 0;
+    int m_lastHalfOuts = 0;
+    std::map<std::string, int> m_earnedRuns;
+};
+
+} // namespace
+
+bool importGame(const EventGame& game, const std::map<std::string, std::string>& teamNames,
+                ImportedGame& imported, ImportTally& tally, std::string& error) {
+    if (!game.error.empty()) {
+        error = game.error;
+        return false;
+    }
+    imported = ImportedGame{};
+    GamePeople people;
+    if (!setUpImportedGame(game, teamNames, imported.document, people, error)) {
+        return false;
+    }
+    ImportTally own;
+    try {
+        GameEntry entry(game, imported, people, own);
+        entry.run();
+    } catch (const EntryFault& fault) {
+        error = "line " + std::to_string(fault.line) + ": " + fault.what;
+        return false;
+    }
+    ++own.games;
+    tally.add(own);
+    return true;
+}

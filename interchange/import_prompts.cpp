@@ -1,0 +1,145 @@
+#include "interchange/import_prompts.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row of a Game Over list that names the pitcher: rows read "#00, Name".
+std::optional<int> rowNaming(const std::vector<std::string>& rows, const std::string& name) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto comma = rows[row].find(", ");
+        if (comma != std::string::npos && rows[row].substr(comma + 2) == name) {
+            return static_cast<int>(row);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<PositionCode> fieldersOf(const std::string& chain) {
+    std::vector<PositionCode> positions;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (chain[i] == 'E') {
+            ++i; // the erring fielder is charged, not credited
+            continue;
+        }
+        if (chain[i] >= '1' && chain[i] <= '9') {
+            positions.push_back(static_cast<PositionCode>(chain[i] - '0'));
+        }
+    }
+    return positions;
+}
+
+void ImportPrompts::clear() {
+    runners.clear();
+    batterFielders.clear();
+    errorFielder.reset();
+    hitLocation.reset();
+    strikeOutLooking = false;
+    m_runnerOutFielders.reset();
+}
+
+void ImportPrompts::showMessage(const std::string& caption, const std::string& text,
+                                MessageIcon icon) {
+    (void)icon;
+    // The double-play reminders only inform; everything else means the
+    // engine refused or cut short what the importer asked for.
+    if (caption != "Warning") {
+        warnings.push_back(caption + ": " + text);
+    }
+}
+
+bool ImportPrompts::askYesNo(const std::string& caption, const std::string& text,
+                             MessageIcon icon) {
+    (void)text, (void)icon;
+    if (caption == "Strike Out Looking?") {
+        return strikeOutLooking;
+    }
+    // Stop Game and the end of the game are what the importer asked for;
+    // the file is written by the importer's caller, not by the loop.
+    if (caption == "Save Game?") {
+        return false;
+    }
+    if (caption == "Less than three outs!") {
+        warnings.push_back(caption);
+    }
+    return true;
+}
+
+std::optional<int> ImportPrompts::choosePitcher(const std::vector<std::string>& rows) {
+    (void)rows;
+    return std::nullopt;
+}
+
+RunnerBaseAnswer ImportPrompts::askRunnerBase(const std::string& runnerName, int16_t base,
+                                              bool outOffered) {
+    const auto found = runners.find(runnerName);
+    if (found == runners.end()) {
+        return RunnerBaseAnswer::toBase(base);
+    }
+    const RunnerPlan& plan = found->second;
+    if (plan.out) {
+        if (!outOffered) {
+            return RunnerBaseAnswer::toBase(base);
+        }
+        m_runnerOutFielders = plan.fielders;
+        return RunnerBaseAnswer::out();
+    }
+    return RunnerBaseAnswer::toBase(std::max(base, plan.to));
+}
+
+std::optional<OutCode> ImportPrompts::askRunnerOut(const std::string& runnerName) {
+    const auto found = runners.find(runnerName);
+    if (found == runners.end()) {
+        return std::nullopt;
+    }
+    m_runnerOutFielders = found->second.fielders;
+    return found->second.outCode;
+}
+
+std::vector<PositionCode> ImportPrompts::enterFielders() {
+    if (m_runnerOutFielders) {
+        auto fielders = *m_runnerOutFielders;
+        m_runnerOutFielders.reset();
+        return fielders;
+    }
+    return batterFielders;
+}
+
+std::optional<PositionCode> ImportPrompts::chargeError() {
+    return errorFielder;
+}
+
+std::optional<HitLocation> ImportPrompts::askHitLocation() {
+    return hitLocation;
+}
+
+std::optional<std::vector<int>> ImportPrompts::chooseOtherOuts(const std::string& caption,
+                                                               const std::vector<std::string>& rows,
+                                                               int most) {
+    (void)caption;
+    std::vector<int> picked;
+    for (std::size_t row = 0; row < rows.size() && static_cast<int>(picked.size()) < most; ++row) {
+        const auto from = rows[row].rfind(" from ");
+        const auto found = runners.find(rows[row].substr(0, from));
+        if (found != runners.end() && found->second.out) {
+            picked.push_back(static_cast<int>(row));
+        }
+    }
+    if (picked.empty()) {
+        return std::nullopt;
+    }
+    return picked;
+}
+
+std::optional<GameOverChoice>
+ImportPrompts::chooseGameOver(const std::vector<std::string>& winningRows,
+                              const std::vector<std::string>& saveRows,
+                              const std::vector<std::string>& losingRows) {
+    GameOverChoice choice;
+    choice.winning = rowNaming(winningRows, winningName);
+    choice.save = rowNaming(saveRows, saveName);
+    choice.losing = rowNaming(losingRows, losingName);
+    return choice;
+}
