@@ -191,10 +191,18 @@ public:
         for (std::size_t i = 0; i < m_game.events.size(); ++i) {
             const EventRecord& record = m_game.events[i];
             m_line = record.line;
+            if (record.kind() == "sub") {
+                noteSubstitution(record);
+                continue;
+            }
+            // Substitutions that stand around no-play records are one
+            // visit to the Lineup Changes dialog.
+            const bool noPlay = record.kind() == "play" && record.field(6) == "NP";
+            if (!noPlay) {
+                enterSubstitutions();
+            }
             if (record.kind() == "play") {
                 enterPlay(record, i == lastPlay);
-            } else if (record.kind() == "sub") {
-                enterSubstitution(record);
             } else if (record.kind() == "data" && record.field(1) == "er") {
                 m_earnedRuns[record.field(2)] = numberOf(record.field(3), m_line, "earned runs");
             }
@@ -241,14 +249,23 @@ private:
         return OutsInHalfInning(m_context.document, m_context.values) + working().isOut;
     }
 
-    void enterSubstitution(const EventRecord& record) {
+    void noteSubstitution(const EventRecord& record) {
         EventPlayer player;
         readEventPlayer(record, player); // checked when the rosters were made
-        const std::string name = m_people.names.at(player.id);
-        if (!enterLineup(m_loop, player.team == 0 ? Side::Visitor : Side::Home, name,
-                         static_cast<int16_t>(player.slot), positionFromEvent(player.position))) {
-            throw EntryFault{m_line, "'" + player.name + "' is not on his team's roster"};
+        m_substitutions.push_back({player.team == 0 ? Side::Visitor : Side::Home,
+                                   m_people.names.at(player.id), static_cast<int16_t>(player.slot),
+                                   positionFromEvent(player.position)});
+    }
+
+    void enterSubstitutions() {
+        if (m_substitutions.empty()) {
+            return;
         }
+        std::string error;
+        if (!m_loop.running() || !enterLineupChanges(m_loop, m_substitutions, error)) {
+            throw EntryFault{m_line, m_loop.running() ? error : "a substitution after the game"};
+        }
+        m_substitutions.clear();
     }
 
     void enterPlay(const EventRecord& record, bool lastPlay) {
@@ -269,7 +286,9 @@ private:
             throw EntryFault{m_line, "the play '" + record.field(6) + "' cannot be read: " + error};
         }
         const Play& play = *parsed;
-        checkBatter(record.field(3));
+        if (play.batter != BatterPlay::NoPlay) {
+            checkBatter(record.field(3));
+        }
 
         std::array<bool, 4> occupied{};
         std::array<std::optional<int16_t>, 4> runners{};
@@ -702,6 +721,7 @@ private:
     int m_lastPlayTeam = 0;
     int m_lastHalfOuts = 0;
     std::map<std::string, int> m_earnedRuns;
+    std::vector<LineupEntry> m_substitutions;
 };
 
 } // namespace

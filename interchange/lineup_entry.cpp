@@ -1,65 +1,44 @@
 #include "interchange/lineup_entry.h"
 
-#include "data/fixed_text.h"
+#include "data/cp1252.h"
+#include "teams/lineup_changes.h"
 
-#include <algorithm>
-
-bool enterLineup(ScoringLoop& loop, Side side, const std::string& name, int16_t slot,
-                 PositionCode position) {
+bool enterLineupChanges(ScoringLoop& loop, const std::vector<LineupEntry>& entries,
+                        std::string& error) {
     ScoringContext& context = loop.context();
-    GameDocument& document = context.document;
-    Team& team = document.team(side);
-    const auto entering = std::find_if(team.players.begin(), team.players.end(),
-                                       [&name](const Player& p) { return textOf(p.name) == name; });
-    if (entering == team.players.end()) {
+    LineupChanges changes(context.document, context.values);
+    for (const LineupEntry& entry : entries) {
+        const Team& team = context.document.team(entry.side);
+        std::optional<int> row;
+        for (int i = 0; i < team.playerCount(); ++i) {
+            if (textOf(team.players[static_cast<std::size_t>(i)].name) == entry.name) {
+                row = i;
+            }
+        }
+        const LineupPlaces& places = changes.places(entry.side);
+        const int pitcherPlace = places.hasPitcherPlace ? places.placeCount() - 1 : -1;
+        const int index = entry.slot != 0 ? entry.slot - 1 : pitcherPlace;
+        if (!row || index < 0 || index >= places.placeCount()) {
+            error = utf8FromCp1252(entry.name) + " cannot take that place in the lineup";
+            return false;
+        }
+        // A pitcher who takes a place in the batting order ends the
+        // designated hitter's turn: the scorer removes the DH on the
+        // pitcher's place and sends the batter he replaces there, to the
+        // bench, so that no one is listed twice.
+        const bool removesDH = entry.position == PositionCode::Pitcher && entry.slot != 0 &&
+                               pitcherPlace >= 0;
+        const std::optional<int> replaced = changes.rosterRowOf(entry.side, index);
+        if (!changes.choose(entry.side, index, {row, positionNumber(entry.position)}) ||
+            (removesDH &&
+             !changes.choose(entry.side, pitcherPlace, {replaced, kRemoveDesignatedHitterRow}))) {
+            error = utf8FromCp1252(entry.name) + " cannot take that place in the lineup";
+            return false;
+        }
+    }
+    if (const auto refusal = changes.check()) {
+        error = "the lineup changes are refused: " + refusal->text;
         return false;
     }
-    std::string replaced;
-    if (slot != 0) {
-        for (Player& holder : team.players) {
-            if (holder.battingOrder == slot && textOf(holder.name) != name) {
-                replaced = textOf(holder.name);
-                holder.battingOrder = 0;
-            }
-        }
-    }
-    const ProgramState& state = context.values.state;
-    if (entering->position != position || entering->battingOrder != slot) {
-        entering->position = position;
-        entering->battingOrder = slot;
-        entering->entryInning = state.currentInning;
-        entering->entryTop = state.topHalf;
-        document.history(side).push_back(*entering);
-    }
-    const Player player = *entering;
-    const bool batting = context.battingSide() == side;
-    AtBat& working = loop.workingAtBat();
-    if (position == PositionCode::Pitcher) {
-        // A pitcher who takes a place in the batting order ends the
-        // designated hitter's turn.
-        if (slot != 0) {
-            team.usesDesignatedHitter = 0;
-        }
-        team.pitcher = player;
-        if (!batting && working.isOut == 0 && working.onBase == 0) {
-            working.pitcher = player;
-        }
-    }
-    if (batting && slot != 0 && slot == document.currentSlot && working.isOut == 0 &&
-        working.scored == 0) {
-        if (working.onBase == 0) {
-            working.batter = player;
-        }
-        working.runner = player;
-    }
-    if (batting && position == PositionCode::PinchRunner && !replaced.empty()) {
-        for (AtBat& atBat : document.atBats(side)) {
-            if (atBat.inning == state.currentInning && atBat.onBase == 1 && atBat.isOut == 0 &&
-                atBat.scored == 0 && textOf(atBat.runner.name) == replaced) {
-                atBat.runner = player;
-                break;
-            }
-        }
-    }
-    return true;
+    return changes.confirm(context, loop.workingAtBat());
 }

@@ -2,13 +2,21 @@
 
 #include "flow/scoring_loop.h"
 
-// One player entering a place of his team's lineup during play, as the
-// Lineup Changes dialog records it on OK: the roster entry takes the new
-// position and batting-order place and is written into the team's lineup
-// history at the current inning and half; whoever held that place leaves
-// the lineup; a pitcher becomes the team's pitcher; a pinch hitter or
-// runner takes over the at-bat or the runner he replaces. `slot` 0 is the
-// pitcher's place beside a designated hitter. False when the player is not
-// on the roster.
-bool enterLineup(ScoringLoop& loop, Side side, const std::string& name, int16_t slot,
-                 PositionCode position);
+#include <string>
+#include <vector>
+
+// One player entering a place of his team's lineup during play: a sub
+// record of an event file.
+struct LineupEntry {
+    Side side = Side::Visitor;
+    std::string name; // as stored (Windows-1252)
+    int16_t slot = 0; // 1..9, or 0 for the pitcher's place beside a designated hitter
+    PositionCode position = PositionCode::Bench;
+};
+
+// Enters the sub records that stand together between two plays as one OK of
+// the Lineup Changes dialog, so that a double switch or two fielders trading
+// places is checked as a whole. False with `error` set, changing nothing,
+// when the dialog would refuse it.
+bool enterLineupChanges(ScoringLoop& loop, const std::vector<LineupEntry>& entries,
+                        std::string& error);
