@@ -78,17 +78,19 @@ const Advance* advanceFor(const Play& play, int base) {
 OutCode batterOutCode(const Play& play, const PlayOutcome& outcome) {
     const bool othersOut = std::any_of(outcome.fate.begin() + 1, outcome.fate.end(),
                                        [](const RunnerFate& f) { return f.present && f.out; });
-    if (play.triplePlay && othersOut) {
-        return OutCode::TriplePlay;
-    }
-    if (play.doublePlay && othersOut) {
-        return play.groundDoublePlay ? OutCode::GroundedIntoDoublePlay : OutCode::DoublePlay;
-    }
+    // A sacrifice stays a sacrifice when a runner is doubled off after it;
+    // the other out is entered on the runner's at-bat.
     if (play.sacrificeFly) {
         return OutCode::SacrificeFly;
     }
     if (play.sacrificeHit) {
         return OutCode::SacrificeBunt;
+    }
+    if (play.triplePlay && othersOut) {
+        return OutCode::TriplePlay;
+    }
+    if (play.doublePlay && othersOut) {
+        return play.groundDoublePlay ? OutCode::GroundedIntoDoublePlay : OutCode::DoublePlay;
     }
     const std::string& chain = outcome.fate[0].fielders;
     char trajectory = play.trajectory;
@@ -262,10 +264,44 @@ private:
             return;
         }
         std::string error;
-        if (!m_loop.running() || !enterLineupChanges(m_loop, m_substitutions, error)) {
-            throw EntryFault{m_line, m_loop.running() ? error : "a substitution after the game"};
+        if (!m_loop.running()) {
+            throw EntryFault{m_line, "a substitution after the game"};
+        }
+        const AtBat before = working();
+        if (!enterLineupChanges(m_loop, m_substitutions, error)) {
+            throw EntryFault{m_line, error};
         }
         m_substitutions.clear();
+        // Who is charged when a batter or pitcher is replaced in the middle
+        // of a count: rules 9.15(b) and 9.16(h) give a strikeout to the
+        // batter who had two strikes and a walk to the pitcher who was
+        // behind in the count.
+        if (!m_countBatter && before.strikes == 2 && !sameName(before.batter, working().batter)) {
+            m_countBatter = before.batter;
+        }
+        const bool behind = before.balls >= 2 && before.balls > before.strikes;
+        if (!m_countPitcher && behind && !sameName(before.pitcher, working().pitcher)) {
+            m_countPitcher = before.pitcher;
+        }
+    }
+
+    // The corrections of rules 9.15(b) and 9.16(h), as Modify At Bat
+    // Details would make them once the turn has ended.
+    void chargeByCount(const Play& play, const PlayOutcome& outcome) {
+        AtBat& atBat = working();
+        if (m_countBatter && play.batter == BatterPlay::Strikeout && outcome.fate[0].out) {
+            atBat.batter = *m_countBatter;
+            atBat.runner = *m_countBatter;
+            approximate(1, "strikeouts charged to the batter replaced with two strikes");
+        }
+        const bool walk =
+            play.batter == BatterPlay::Walk || play.batter == BatterPlay::IntentionalWalk;
+        if (m_countPitcher && walk) {
+            atBat.pitcher = *m_countPitcher;
+            approximate(1, "walks charged to the pitcher replaced behind in the count");
+        }
+        m_countBatter.reset();
+        m_countPitcher.reset();
     }
 
     void enterPlay(const EventRecord& record, bool lastPlay) {
@@ -317,9 +353,13 @@ private:
         if (endsTurn) {
             settleBatter(play, outcome);
             settleRbi(outcome);
+            chargeByCount(play, outcome);
         }
         settleEarned(outcome, runners);
         m_runs[static_cast<std::size_t>(team)] += outcome.runs();
+        if (endsTurn) {
+            ++m_tally.plateAppearances;
+        }
 
         if (lastPlay) {
             if (const auto result = m_loop.session().stopGame()) {
@@ -335,7 +375,6 @@ private:
             closeTurn(CurrentBatterResult::NextAtBat);
         }
         if (endsTurn) {
-            ++m_tally.plateAppearances;
             m_pitchesFed = 0;
         }
     }
@@ -346,6 +385,8 @@ private:
         m_loop.endTurn(m_loop.session().navigate(result));
         if (result == CurrentBatterResult::NextInning) {
             m_pitchesFed = 0;
+            m_countBatter.reset();
+            m_countPitcher.reset();
         }
         if (m_loop.running()) {
             m_loop.beginTurn();
@@ -552,7 +593,8 @@ private:
             onBase(ReachCode::HomeRun);
             break;
         case BatterPlay::Error:
-            onBase(ReachCode::Error);
+            onBase(play.sacrificeHit || play.sacrificeFly ? ReachCode::SacrificeWithError
+                                                          : ReachCode::Error);
             break;
         case BatterPlay::FieldersChoice:
             onBase(ReachCode::FieldersChoice);
@@ -564,7 +606,8 @@ private:
             if (batter.out) {
                 batterOut(batterOutCode(play, outcome));
             } else if (erringFielder(batter.fielders)) {
-                onBase(ReachCode::Error);
+                onBase(play.sacrificeHit || play.sacrificeFly ? ReachCode::SacrificeWithError
+                                                              : ReachCode::Error);
             } else {
                 onBase(ReachCode::FieldersChoice);
             }
@@ -694,16 +737,21 @@ private:
         }
     }
 
-    // A game ends with three outs in its last half or with the home team
-    // ahead in the bottom half. A game called in the middle of an inning
-    // still carries the earned runs of its pitchers after its last play;
-    // a file cut off there does not.
+    // A game is over once nine innings are played and one team is ahead:
+    // three outs in the top half with the home team ahead, or in the bottom
+    // half with the visitors ahead, or the home team ahead in the bottom
+    // half. A game called early still carries the earned runs of its
+    // pitchers after its last play; a file cut off does not.
     void checkFinished() {
         const bool homeAhead = m_runs[1] > m_runs[0];
-        const bool complete =
-            m_lastHalfOuts >= 3 || (m_lastPlayTeam == 1 && homeAhead) || !m_earnedRuns.empty();
+        const bool visitorsAhead = m_runs[0] > m_runs[1];
+        const bool fullGame = m_context.values.state.currentInning >= 8;
+        const bool decided = m_lastPlayTeam == 0
+                                 ? m_lastHalfOuts >= 3 && homeAhead
+                                 : homeAhead || (m_lastHalfOuts >= 3 && visitorsAhead);
+        const bool complete = (fullGame && decided) || !m_earnedRuns.empty();
         if (!complete) {
-            throw EntryFault{m_line, "the game is cut off in the middle of an inning"};
+            throw EntryFault{m_line, "the game is cut off before its end"};
         }
     }
 
@@ -722,6 +770,8 @@ private:
     int m_lastHalfOuts = 0;
     std::map<std::string, int> m_earnedRuns;
     std::vector<LineupEntry> m_substitutions;
+    std::optional<Player> m_countBatter;
+    std::optional<Player> m_countPitcher;
 };
 
 } // namespace

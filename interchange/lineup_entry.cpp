@@ -26,8 +26,8 @@ bool enterLineupChanges(ScoringLoop& loop, const std::vector<LineupEntry>& entri
         // designated hitter's turn: the scorer removes the DH on the
         // pitcher's place and sends the batter he replaces there, to the
         // bench, so that no one is listed twice.
-        const bool removesDH = entry.position == PositionCode::Pitcher && entry.slot != 0 &&
-                               pitcherPlace >= 0;
+        const bool removesDH =
+            entry.position == PositionCode::Pitcher && entry.slot != 0 && pitcherPlace >= 0;
         const std::optional<int> replaced = changes.rosterRowOf(entry.side, index);
         if (!changes.choose(entry.side, index, {row, positionNumber(entry.position)}) ||
             (removesDH &&

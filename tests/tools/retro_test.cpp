@@ -1,0 +1,95 @@
+#include "support/command_run.h"
+#include "support/sample_records.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+// The fixture is an excerpt of Retrosheet's event files: "The information
+// used here was obtained free of charge from and is copyrighted by
+// Retrosheet. Interested parties may contact Retrosheet at
+// "www.retrosheet.org"."
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kRetro = std::string(KVB_TEST_FIXTURES) + "/retro/";
+
+class RetroTest : public testing::Test {
+protected:
+    RetroTest() { std::filesystem::create_directory(out); }
+
+    CommandRun kvbtool(const std::string& arguments) {
+        return runCommand(std::string(KVBTOOL) + " " + arguments, folder.file("stderr.txt"));
+    }
+    std::string fixture() {
+        std::ifstream in(kRetro + "2019HOU.EVA", std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+    TemporaryFolder folder;
+    std::string out = folder.file("games");
+};
+
+TEST_F(RetroTest, ImportWritesEveryGameAndSumsUpTheFile) {
+    const auto imported = kvbtool("retro import " + kRetro + "2019HOU.EVA " + out);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "");
+    EXPECT_NE(imported.err.find("2019HOU.EVA: 1 games, 110 plate appearances, approximated:"),
+              std::string::npos)
+        << imported.err;
+    EXPECT_NE(imported.err.find("pickoff throws"), std::string::npos) << imported.err;
+
+    const auto dumped = kvbtool("dump " + out + "/HOU201909050.gam");
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    const json game = json::parse(dumped.out);
+    // The team file beside the event file names the teams.
+    EXPECT_EQ(game["info"]["visitorTeamName"], "Seattle Mariners");
+    EXPECT_EQ(game["info"]["homeTeamName"], "Houston Astros");
+    EXPECT_EQ(game["winningPitcher"]["name"], "Josh James");
+}
+
+TEST_F(RetroTest, OnlyTheGamesNamedAreImported) {
+    const std::string file = folder.file("2019TWO.EVA");
+    std::string second = fixture();
+    second.replace(second.find("HOU201909050"), 12, "HOU201909051");
+    std::ofstream(file, std::ios::binary) << fixture() << second;
+    const auto imported = kvbtool("retro import " + file + " " + out + " --game HOU201909051");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(std::filesystem::exists(out + "/HOU201909051.gam"));
+    EXPECT_FALSE(std::filesystem::exists(out + "/HOU201909050.gam"));
+
+    const auto missing = kvbtool("retro import " + file + " " + out + " --game NOPE00000000");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("no game NOPE00000000"), std::string::npos) << missing.err;
+}
+
+TEST_F(RetroTest, ABadGameIsNamedByFileAndLineAndWritesNothing) {
+    const std::string file = folder.file("2019BAD.EVA");
+    std::string bad = fixture();
+    bad.replace(bad.find("HOU201909050"), 12, "HOU201909059");
+    bad.replace(bad.find("HR/89/F"), 7, "HQ/89/F");
+    std::ofstream(file, std::ios::binary) << bad << fixture();
+    const auto imported = kvbtool("retro import " + file + " " + out);
+    EXPECT_EQ(imported.status, 1);
+    // The spoilt play is on line 53 of the file.
+    EXPECT_NE(imported.err.find(file + ":53: the play 'HQ/89/F.2-H' cannot be read"),
+              std::string::npos)
+        << imported.err;
+    EXPECT_FALSE(std::filesystem::exists(out + "/HOU201909059.gam"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/HOU201909050.gam"));
+
+    const std::string notEvents = folder.file("roster.txt");
+    std::ofstream(notEvents) << "River Hawks\nSam Coach\n";
+    const auto refused = kvbtool("retro import " + notEvents + " " + out);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(notEvents + ":1: not an event file"), std::string::npos)
+        << refused.err;
+}
+
+} // namespace
