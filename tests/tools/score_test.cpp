@@ -413,6 +413,34 @@ TEST_F(ScoreTest, RosterActionsFromTheMenu) {
     EXPECT_EQ(game["home"]["players"].back()["position"], 6);
 }
 
+// Harbor Cats bat Kay Dee for their pitcher: a reliever on the "PI" place,
+// then the designated hitter given up with the reliever batting 9th.
+TEST_F(ScoreTest, RelieverAndRemovingTheDesignatedHitter) {
+    run("import " + kScripts + "cats_dh.txt " + folder.file("cats_dh.tem"));
+    run("newgame --visitor " + folder.file("hawks.tem") + " --home " + folder.file("cats_dh.tem") +
+        " --dh-home \"Ike Lund\" " + gamePath);
+    const auto scored = score(scriptFile("lineup\n> 10 \"Jo Pratt\" P\n> ok\n"
+                                         "lineup\n> 9 \"Jo Pratt\" P\n> 10 - RemoveDH\n> ok\n"
+                                         "onbase Single\nnext\n"));
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    const json game = dump();
+    EXPECT_EQ(game["home"]["usesDesignatedHitter"], 0);
+    EXPECT_EQ(game["home"]["pitcher"]["name"], "Jo Pratt");
+    EXPECT_EQ(game["home"]["pitcher"]["battingOrder"], 9);
+    EXPECT_EQ(game["visitorAtBats"][0]["pitcher"]["name"], "Jo Pratt");
+    const json& history = game["homeHistory"];
+    ASSERT_EQ(history.size(), 12u);
+    EXPECT_EQ(history[10]["name"], "Jo Pratt");
+    EXPECT_EQ(history[10]["battingOrder"], 0) << "the reliever's entry on the pitcher's place";
+    EXPECT_EQ(history[11]["name"], "Jo Pratt");
+    EXPECT_EQ(history[11]["battingOrder"], 9);
+    for (const auto& player : game["home"]["players"]) {
+        if (player["name"] == "Kay Dee" || player["name"] == "Ike Lund") {
+            EXPECT_EQ(player["battingOrder"], 0) << player["name"];
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RosterActions, BrokenScriptTest,
     testing::Values(Broken{"PlayerNotOnRoster", "lineup\n> 1 \"Lou Pell\" P\n",
