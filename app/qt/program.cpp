@@ -6,6 +6,7 @@
 #include "flow/qt/desktop_scoring.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
+#include "stats/qt/statistics_command.h"
 #include "teams/qt/team_commands.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void Program::start() {
     connectTeamAndGameCommands(*m_window, m_sound, [this](GameDocument& game) {
         scoreGameOnScreen(*m_window, m_sound, m_desk, game);
     });
+    connectStatisticsCommand(*m_window, m_desk);
 
     SplashWindow splash;
     splash.show();

@@ -241,6 +241,8 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
 
     connectLineupCommands(window, loop.context(), loop.workingAtBat());
 
+    desk.game = &game;
+    desk.saveGame = [&loop] { return saveGame(loop); };
     loop.start();
     repaint.repaint(RepaintArea::MainCaption);
     while (loop.running()) {
@@ -263,6 +265,8 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
         repaint.repaint(RepaintArea::MainCaption);
     }
     showFailure(&window, loop.finish());
+    desk.game = nullptr;
+    desk.saveGame = {};
 
     disconnectScoringCommands(window);
     disconnectLineupCommands(window);

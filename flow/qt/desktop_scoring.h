@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/file_result.h"
 #include "data/game_document.h"
 #include "scoring/qt/runner_dialog_positions.h"
 
@@ -19,6 +20,10 @@ struct ScoringDesk {
     // Empty until the panel first opens beside the scorecard.
     std::optional<QPoint> panelPosition;
     RunnerDialogPositions runnerDialogs;
+    // While a game is scored: the game, and Save as the menu's Save does it,
+    // for the commands that analyse the game being scored. Empty otherwise.
+    GameDocument* game = nullptr;
+    std::function<FileResult()> saveGame;
 };
 
 // Scores `game` on screen, from its first at-bat or where it was saved:

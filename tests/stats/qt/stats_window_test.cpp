@@ -1,0 +1,319 @@
+#include "printing/qt/print_service.h"
+#include "stats/accumulate.h"
+#include "stats/qt/statistics_command.h"
+#include "stats/qt/stats_dialog.h"
+#include "stats/qt/stats_view.h"
+#include "stats/selection_fixture.h"
+#include "stats/stats_export.h"
+#include "stats/stats_sort.h"
+#include "support/modal_driver.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+BattingStats batter(const std::string& name, int hits, int atBats) {
+    BattingStats row;
+    setText(row.name, name);
+    row.H = hits;
+    row.AB = atBats;
+    return row;
+}
+
+PitchingStats pitcher(const std::string& name, int earned, int outs) {
+    PitchingStats row;
+    setText(row.name, name);
+    row.ER = earned;
+    row.outs = outs;
+    return row;
+}
+
+// A small season as accumulation leaves it: totals last, ratios worked out.
+StatsContext season() {
+    StatsContext context;
+    setText(context.teamName, "Harbor Cats");
+    context.batting = {batter("Ann Lee", 1, 3), batter("Bea Cruz", 2, 4), batter("Cal Wynn", 3, 4),
+                       batter("Dot Fay", 0, 2)};
+    context.pitching = {pitcher("Ike Lund", 3, 27), pitcher("Jo Pratt", 1, 0),
+                        pitcher("Kit Bane", 2, 9), pitcher("Lu Finn", 5, 3)};
+    reindexRows(context);
+    finishStatistics(context);
+    return context;
+}
+
+QStringList namesOf(const auto& rows) {
+    QStringList names;
+    for (const auto& row : rows) {
+        names << QString::fromStdString(textOf(row.name));
+    }
+    return names;
+}
+
+QStringList texts(std::initializer_list<const char*> list) {
+    QStringList all;
+    for (const char* text : list) {
+        all << QString::fromUtf8(text);
+    }
+    return all;
+}
+
+void click(QWidget* dialog, const char* name) {
+    auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void chooseText(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+}
+
+// Types the whole path into the file dialog's name box and accepts it.
+void typeFileName(QWidget* modal, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Stats As..."));
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// Answers the message box up now; its caption and text are kept.
+QString answer(QWidget* modal, QMessageBox::StandardButton button) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+        return QStringLiteral("not a message box: ") + modal->windowTitle();
+    }
+    const QString seen = box->windowTitle() + QStringLiteral(": ") + box->text();
+    box->button(button)->click();
+    return seen;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+} // namespace
+
+class StatsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnBattingSortedByBattingAverage();
+    void sortByEraPutsAPitcherWithoutOutsFirst();
+    void switchingTablesKeepsEachSortByChoiceWithoutSorting();
+    void inningsPerGameScalesEveryEra();
+    void exportAppendsTwiceThenOverwrites();
+    void printAndOkCloseWithTheirResults();
+    void unreadGamesAreNamedUnderTheTables();
+    void theScrollRangeFitsTheWholeTable();
+    void readingManyGamesShowsProgressThatCanBeCancelled();
+
+private:
+    PrintService m_printer{[](QWidget*, const QString&) { return QString(); }};
+};
+
+void StatsWindowTest::opensOnBattingSortedByBattingAverage() {
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics"));
+    QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("batting"))->isChecked());
+    QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("Batting Avg"));
+    QCOMPARE(dialog.sortBy()->count(), 22);
+    QCOMPARE(dialog.inningsPerGame()->currentText(), QStringLiteral("9"));
+    QCOMPARE(namesOf(context.batting),
+             texts({"Cal Wynn", "Bea Cruz", "Ann Lee", "Dot Fay", "TEAM TOTALS"}));
+    QCOMPARE(context.inningsPerGame, int16_t{9});
+}
+
+void StatsWindowTest::sortByEraPutsAPitcherWithoutOutsFirst() {
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    click(&dialog, "pitching");
+    QCOMPARE(context.showBatting, int16_t{0});
+    QCOMPARE(dialog.sortBy()->count(), 24);
+    QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("ERA"));
+    // Not sorted until a choice is made.
+    QCOMPARE(namesOf(context.pitching),
+             texts({"Ike Lund", "Jo Pratt", "Kit Bane", "Lu Finn", "TEAM TOTALS"}));
+    chooseText(dialog.sortBy(), QStringLiteral("Innings Pitched"));
+    QCOMPARE(namesOf(context.pitching),
+             texts({"Ike Lund", "Kit Bane", "Lu Finn", "Jo Pratt", "TEAM TOTALS"}));
+    chooseText(dialog.sortBy(), QStringLiteral("ERA"));
+    // Jo Pratt has no out: ERA 0, lowest of all.
+    QCOMPARE(namesOf(context.pitching),
+             texts({"Jo Pratt", "Ike Lund", "Kit Bane", "Lu Finn", "TEAM TOTALS"}));
+}
+
+void StatsWindowTest::switchingTablesKeepsEachSortByChoiceWithoutSorting() {
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    chooseText(dialog.sortBy(), QStringLiteral("At Bats"));
+    QCOMPARE(namesOf(context.batting),
+             texts({"Cal Wynn", "Bea Cruz", "Ann Lee", "Dot Fay", "TEAM TOTALS"}));
+    click(&dialog, "pitching");
+    chooseText(dialog.sortBy(), QStringLiteral("Earned Runs"));
+    // Rows moved behind the window's back stay where they are when the
+    // batting table comes back: it is not sorted again.
+    std::swap(context.batting[0], context.batting[1]);
+    click(&dialog, "batting");
+    QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("At Bats"));
+    QCOMPARE(namesOf(context.batting),
+             texts({"Bea Cruz", "Cal Wynn", "Ann Lee", "Dot Fay", "TEAM TOTALS"}));
+    click(&dialog, "batting"); // already shown: nothing changes
+    QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("At Bats"));
+    click(&dialog, "pitching");
+    QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("Earned Runs"));
+    QCOMPARE(namesOf(context.pitching),
+             texts({"Jo Pratt", "Kit Bane", "Ike Lund", "Lu Finn", "TEAM TOTALS"}));
+}
+
+void StatsWindowTest::inningsPerGameScalesEveryEra() {
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    QCOMPARE(context.pitching[0].ERA, 3.0f); // 3 earned runs in 9 innings
+    chooseText(dialog.inningsPerGame(), QStringLiteral("7"));
+    QCOMPARE(context.inningsPerGame, int16_t{7});
+    QCOMPARE(context.pitching[0].ERA, static_cast<float>(3 * 7 / 9.0));
+    QCOMPARE(context.pitching[1].ERA, 0.0f);
+    QCOMPARE(context.pitching[3].ERA, 35.0f); // 5 earned runs in 1 inning
+    QCOMPARE(context.pitching[4].ERA, static_cast<float>(11 * 7 / 13.0));
+    chooseText(dialog.inningsPerGame(), QStringLiteral("9"));
+    QCOMPARE(context.pitching[3].ERA, 45.0f);
+}
+
+void StatsWindowTest::exportAppendsTwiceThenOverwrites() {
+    TemporaryFolder folder;
+    const QString typed = QString::fromStdString(folder.file("season"));
+    const std::string written = folder.file("season.txt");
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    dialog.show();
+    const std::string batting = exportText(context);
+    QStringList asked;
+    const auto exportWith = [&](std::vector<QMessageBox::StandardButton> answers) {
+        whenModal(
+            [&, answers](QWidget* files) {
+                if (!answers.empty()) {
+                    whenModal(
+                        [&, answers](QWidget* first) {
+                            if (answers.size() > 1) {
+                                whenModal(
+                                    [&, answers](QWidget* second) {
+                                        asked << answer(second, answers[1]);
+                                    },
+                                    &dialog);
+                            }
+                            asked << answer(first, answers[0]);
+                        },
+                        &dialog);
+                }
+                typeFileName(files, typed);
+            },
+            &dialog);
+        click(&dialog, "export");
+    };
+    exportWith({});
+    QCOMPARE(contents(written), batting);
+    QVERIFY(asked.isEmpty());
+    exportWith({QMessageBox::Yes});
+    QCOMPARE(contents(written), batting + "\r\n" + batting);
+    click(&dialog, "pitching");
+    const std::string pitching = exportText(context);
+    exportWith({QMessageBox::Yes});
+    QCOMPARE(contents(written), batting + "\r\n" + batting + "\r\n" + pitching);
+    exportWith({QMessageBox::No, QMessageBox::Yes});
+    QCOMPARE(contents(written), pitching);
+    exportWith({QMessageBox::No, QMessageBox::No});
+    QCOMPARE(contents(written), pitching);
+    const QString path = QString::fromStdString(written);
+    const QString append = path + QStringLiteral(": This file already exists.  Would you like to "
+                                                 "append to it?");
+    const QString overwrite = path + QStringLiteral(": Overwrite Existing File?");
+    QCOMPARE(asked, (QStringList{append, append, append, overwrite, append, overwrite}));
+}
+
+void StatsWindowTest::printAndOkCloseWithTheirResults() {
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    whenModal([](QWidget* shown) { click(shown, "print"); });
+    QCOMPARE(dialog.exec(), TStatsDialog::kPrintResult);
+    whenModal([](QWidget* shown) { click(shown, "ok"); });
+    QCOMPARE(dialog.exec(), 1);
+}
+
+void StatsWindowTest::unreadGamesAreNamedUnderTheTables() {
+    StatsContext context = season();
+    {
+        TStatsDialog dialog(nullptr, context, m_printer);
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("unreadGames"))->isHidden());
+    }
+    context.unreadFiles = {"/games/rained.gam", "/games/torn.gam"};
+    TStatsDialog dialog(nullptr, context, m_printer);
+    auto* unread = dialog.findChild<QLabel*>(QStringLiteral("unreadGames"));
+    QVERIFY(!unread->isHidden());
+    QCOMPARE(unread->text(), QStringLiteral("Not in the tables, could not be read: "
+                                            "/games/rained.gam, /games/torn.gam"));
+}
+
+void StatsWindowTest::theScrollRangeFitsTheWholeTable() {
+    StatsContext context = season();
+    for (int i = 0; i < 40; ++i) {
+        context.batting.insert(context.batting.begin(), batter("Bench " + std::to_string(i), 0, 0));
+    }
+    reindexRows(context);
+    TStatsDialog dialog(nullptr, context, m_printer);
+    dialog.show();
+    TStatsView* view = dialog.view();
+    const QImage table = view->picture();
+    QCOMPARE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), table.width());
+    QCOMPARE(view->verticalScrollBar()->maximum() + view->viewport()->height(), table.height());
+    click(&dialog, "pitching");
+    QVERIFY(view->picture().height() < table.height());
+    QCOMPARE(view->verticalScrollBar()->maximum(),
+             std::max(0, view->picture().height() - view->viewport()->height()));
+}
+
+void StatsWindowTest::readingManyGamesShowsProgressThatCanBeCancelled() {
+    TemporaryFolder folder;
+    writeGame(folder.path() / "game.gam", "River Hawks", "Harbor Cats");
+    StatsContext context;
+    setText(context.teamName, "Harbor Cats");
+    for (int i = 0; i < 3000; ++i) {
+        AddGameFile(context, folder.file("game.gam"));
+    }
+    QString shown;
+    whenModal([&shown](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (progress != nullptr) {
+            shown = progress->labelText();
+            progress->cancel();
+        }
+    });
+    QVERIFY(!accumulateWithProgress(nullptr, context, 0));
+    QVERIFY2(shown.endsWith(QStringLiteral(" of 3000 games read")), qPrintable(shown));
+
+    StatsContext few;
+    setText(few.teamName, "Harbor Cats");
+    AddGameFile(few, folder.file("game.gam"));
+    QVERIFY(accumulateWithProgress(nullptr, few));
+    QCOMPARE(textOf(few.batting.back().name), std::string("TEAM TOTALS"));
+}
+
+QTEST_MAIN(StatsWindowTest)
+#include "stats_window_test.moc"
