@@ -2,7 +2,9 @@
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
 #include "interchange/game_import.h"
+#include "stats/accumulate.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -21,6 +23,132 @@ std::string fileText(const std::string& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+// One line of the box score Chadwick's cwbox makes of the game: batting
+// AB R H 2B 3B HR RBI BB SO SB, pitching outs H R ER BB SO HR BF.
+template <std::size_t N> struct BoxLine {
+    const char* name;
+    std::array<int, N> line;
+};
+
+const std::vector<BoxLine<10>> kSeattleBatting = {
+    {"Dylan Moore", {5, 1, 2, 1, 0, 0, 0, 1, 1, 1}},
+    {"Dee Gordon", {6, 2, 2, 0, 0, 0, 0, 0, 1, 1}},
+    {"Austin Nola", {6, 3, 3, 1, 0, 2, 5, 0, 1, 0}},
+    {"Kyle Seager", {6, 2, 2, 0, 0, 2, 3, 0, 2, 0}},
+    {"Tom Murphy", {4, 1, 2, 0, 0, 0, 0, 0, 0, 0}},
+    {"Mallex Smith", {2, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Daniel Vogelbach", {3, 0, 0, 0, 0, 0, 0, 2, 0, 0}},
+    {"Shed Long", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Tim Lopes", {4, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Keon Broxton", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Omar Narvaez", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Ryan Court", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Jake Fraley", {6, 0, 1, 0, 0, 0, 1, 0, 2, 0}},
+    {"Braden Bishop", {6, 0, 0, 0, 0, 0, 0, 0, 3, 0}},
+};
+const std::vector<BoxLine<10>> kHoustonBatting = {
+    {"Jose Altuve", {6, 2, 2, 0, 1, 0, 2, 1, 2, 0}},
+    {"Michael Brantley", {6, 1, 2, 0, 0, 1, 3, 0, 1, 0}},
+    {"Alex Bregman", {6, 0, 1, 1, 0, 0, 2, 0, 1, 0}},
+    {"Yordan Alvarez", {5, 1, 0, 0, 0, 0, 0, 1, 2, 0}},
+    {"Yulieski Gurriel", {4, 0, 1, 1, 0, 0, 0, 2, 1, 0}},
+    {"Myles Straw", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Martin Maldonado", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Aledmys Diaz", {5, 0, 0, 0, 0, 0, 0, 1, 2, 0}},
+    {"Kyle Tucker", {6, 1, 2, 0, 0, 1, 2, 0, 1, 0}},
+    {"Robinson Chirinos", {3, 1, 0, 0, 0, 0, 0, 1, 0, 0}},
+    {"Abraham Toro", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Josh Reddick", {3, 3, 3, 0, 0, 1, 1, 1, 0, 0}},
+    {"Jake Marisnick", {1, 1, 0, 0, 0, 0, 0, 1, 1, 0}},
+};
+const std::vector<BoxLine<8>> kSeattlePitching = {
+    {"Marco Gonzales", {16, 7, 5, 4, 5, 0, 2, 27}}, {"Austin Adams", {2, 1, 0, 0, 0, 0, 0, 3}},
+    {"Taylor Guilbeau", {1, 0, 0, 0, 0, 0, 0, 1}},  {"Anthony Bass", {3, 0, 2, 2, 1, 1, 0, 5}},
+    {"Sam Tuivailala", {2, 1, 1, 1, 0, 0, 0, 3}},   {"Dan Altavilla", {3, 0, 0, 0, 0, 3, 0, 3}},
+    {"Matt Magill", {3, 0, 0, 0, 0, 2, 0, 3}},      {"Zac Grotz", {6, 1, 1, 1, 1, 4, 0, 8}},
+    {"Matt Wisler", {1, 1, 2, 2, 1, 1, 1, 3}},
+};
+const std::vector<BoxLine<8>> kHoustonPitching = {
+    {"Wade Miley", {0, 5, 5, 5, 1, 0, 1, 6}},     {"Cy Sneed", {9, 3, 2, 2, 0, 4, 1, 12}},
+    {"Jose Urquidy", {12, 2, 1, 1, 1, 0, 1, 15}}, {"Joe Biagini", {3, 0, 0, 0, 0, 2, 0, 3}},
+    {"Joe Smith", {2, 1, 0, 0, 0, 1, 0, 3}},      {"Roberto Osuna", {4, 0, 0, 0, 1, 3, 0, 5}},
+    {"Hector Rondon", {3, 0, 0, 0, 0, 0, 0, 3}},  {"Josh James", {6, 1, 1, 1, 0, 5, 1, 7}},
+};
+
+// Detroit at Boston, 23 April 2019 (the first game of two): a caught
+// stealing, Boston's pinch hitter, its catcher and its pitcher taking the
+// places of the designated hitter and the pinch hitter in the ninth, and
+// Detroit's pinch runner. In the eighth Stumpf gave up a single to Devers and
+// left; Devers was forced out on Alcantara's double play. cwbox credits that
+// out to Alcantara, the program to Stumpf, the pitcher of Devers's at-bat:
+// an at-bat holds one pitcher.
+const std::vector<BoxLine<10>> kDetroitBatting = {
+    {"Jeimer Candelario", {4, 1, 0, 0, 0, 0, 0, 1, 3, 0}},
+    {"Nick Castellanos", {5, 0, 1, 0, 0, 0, 0, 0, 1, 0}},
+    {"Miguel Cabrera", {4, 0, 2, 1, 0, 0, 1, 1, 0, 0}},
+    {"Brandon Dixon", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Niko Goodrum", {3, 2, 0, 0, 0, 0, 0, 2, 2, 1}},
+    {"Dustin Peterson", {5, 0, 1, 0, 0, 0, 0, 0, 1, 0}},
+    {"Ronny Rodriguez", {4, 2, 3, 2, 0, 1, 2, 0, 1, 0}},
+    {"Josh Harrison", {4, 1, 2, 1, 0, 0, 2, 0, 1, 0}},
+    {"Grayson Greiner", {3, 1, 2, 0, 0, 1, 2, 1, 1, 0}},
+    {"JaCoby Jones", {4, 0, 1, 0, 0, 0, 0, 0, 2, 0}},
+};
+const std::vector<BoxLine<10>> kBostonBatting = {
+    {"Andrew Benintendi", {3, 0, 0, 0, 0, 0, 0, 1, 1, 0}},
+    {"Mookie Betts", {4, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
+    {"J.D. Martinez", {4, 0, 0, 0, 0, 0, 0, 0, 2, 0}},
+    {"Xander Bogaerts", {4, 2, 2, 0, 0, 2, 2, 0, 0, 0}},
+    {"Steve Pearce", {2, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Mitch Moreland", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Michael Chavis", {4, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Christian Vazquez", {2, 1, 0, 0, 0, 0, 0, 1, 0, 0}},
+    {"Tzu-Wei Lin", {3, 1, 1, 1, 0, 0, 0, 0, 1, 0}},
+    {"Sandy Leon", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Rafael Devers", {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"Bobby Poyner", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+};
+const std::vector<BoxLine<8>> kDetroitPitching = {
+    {"Matt Boyd", {21, 3, 3, 3, 2, 3, 1, 26}},
+    {"Daniel Stumpf", {2, 1, 0, 0, 0, 1, 0, 2}},    // cwbox: 1 out
+    {"Victor Alcantara", {1, 0, 0, 0, 0, 0, 0, 1}}, // cwbox: 2 outs
+    {"Drew VerHagen", {3, 1, 1, 1, 0, 2, 1, 4}},
+};
+const std::vector<BoxLine<8>> kBostonPitching = {
+    {"Chris Sale", {15, 5, 2, 2, 2, 10, 1, 22}},   {"Heath Hembree", {2, 2, 1, 1, 1, 0, 1, 4}},
+    {"Tyler Thornburg", {4, 0, 0, 0, 0, 2, 0, 4}}, {"Colten Brewer", {3, 3, 3, 3, 1, 0, 0, 6}},
+    {"Bobby Poyner", {3, 2, 1, 1, 1, 0, 0, 5}},
+};
+
+std::array<int, 10> battingLine(const BattingStats& row) {
+    return {row.AB, row.R,   row.H,  row.doubles, row.triples,
+            row.HR, row.RBI, row.BB, row.SO,      row.SB};
+}
+
+std::array<int, 8> pitchingLine(const PitchingStats& row) {
+    return {row.outs, row.H, row.R, row.ER, row.BB, row.SO, row.HR, row.BF};
+}
+
+// The season statistics of one club over the imported game.
+StatsContext statisticsOf(const GameDocument& game, const char* club) {
+    StatsContext context;
+    setText(context.teamName, club);
+    accumulateDocument(context, game, 1);
+    finishStatistics(context);
+    return context;
+}
+
+template <typename Row, std::size_t N, typename Line>
+void expectBox(const std::vector<Row>& rows, const std::vector<BoxLine<N>>& box, Line lineOf) {
+    for (const BoxLine<N>& expected : box) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&expected](const Row& r) {
+            return textOf(r.name) == expected.name;
+        });
+        ASSERT_NE(row, rows.end()) << expected.name;
+        EXPECT_EQ(lineOf(*row), expected.line) << expected.name;
+    }
 }
 
 // Seattle at Houston, 5 September 2019: thirteen innings, eleven pitchers
@@ -61,6 +189,45 @@ TEST_F(HoustonGame, EveryInningScoresItsRuns) {
     EXPECT_EQ(textOf(document.winningPitcher.name), "Josh James");
     EXPECT_EQ(textOf(document.losingPitcher.name), "Matt Wisler");
     EXPECT_EQ(tally.games, 1);
+}
+
+TEST_F(HoustonGame, StatisticsGiveTheBoxScore) {
+    const ImportedGame game = imported();
+    for (const auto& [club, batting, pitching] :
+         {std::tuple{"Seattle Mariners", &kSeattleBatting, &kSeattlePitching},
+          std::tuple{"Houston Astros", &kHoustonBatting, &kHoustonPitching}}) {
+        const StatsContext stats = statisticsOf(game.document, club);
+        expectBox(stats.batting, *batting, battingLine);
+        expectBox(stats.pitching, *pitching, pitchingLine);
+    }
+}
+
+TEST(BostonGame, CaughtStealingAndTheLostDesignatedHitter) {
+    const EventFile file = readEventFile(fileText(kRetro + "2019BOS.EVA"));
+    ImportedGame game;
+    ImportTally tally;
+    std::string error;
+    ASSERT_TRUE(importGame(file.games.at(0), readTeamFile(fileText(kRetro + "TEAM2019")), game,
+                           tally, error))
+        << error;
+    for (const auto& [club, batting, pitching] :
+         {std::tuple{"Detroit Tigers", &kDetroitBatting, &kDetroitPitching},
+          std::tuple{"Boston Red Sox", &kBostonBatting, &kBostonPitching}}) {
+        const StatsContext stats = statisticsOf(game.document, club);
+        expectBox(stats.batting, *batting, battingLine);
+        expectBox(stats.pitching, *pitching, pitchingLine);
+    }
+    // A Detroit runner was thrown out stealing second, 2-4, in the sixth.
+    const auto caught =
+        std::find_if(game.document.visitorAtBats.begin(), game.document.visitorAtBats.end(),
+                     [](const AtBat& atBat) { return atBat.outCode == OutCode::CaughtStealing; });
+    ASSERT_NE(caught, game.document.visitorAtBats.end());
+    EXPECT_EQ(caught->inning, 5);
+    EXPECT_EQ(caught->fielderCount, 2);
+    // Poyner bats ninth: Boston has no designated hitter any more.
+    EXPECT_EQ(game.document.home.usesDesignatedHitter, 0);
+    EXPECT_EQ(textOf(game.document.home.pitcher.name), "Bobby Poyner");
+    EXPECT_EQ(game.document.home.pitcher.battingOrder, 9);
 }
 
 TEST_F(HoustonGame, SubstitutionsAreLineupChangesAtTheirInning) {
