@@ -11,13 +11,15 @@
 #include <sstream>
 
 // kvbtool retro import EVENTFILE... OUTDIR [--game ID]...
-// kvbtool retro export GAME.gam...
+//
+// Every game of the files (or only those named) becomes OUTDIR/ID.gam, scored
+// through the engine; one summary line a file on standard error; a game that
+// cannot be imported is named with its file and line and writes nothing.
 
 namespace {
 
 constexpr const char* kRetroUsage =
-    "usage: kvbtool retro import EVENTFILE... OUTDIR [--game ID]...\n"
-    "       kvbtool retro export GAME.gam...";
+    "usage: kvbtool retro import EVENTFILE... OUTDIR [--game ID]...";
 
 // No event file comes near this; a larger file is not one.
 constexpr std::uintmax_t kMaxEventFileBytes = 64u << 20;
