@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,6 +38,17 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name) {
     return pushButton;
 }
 
+// A number edit takes only the digits, separators and blanks of its numbers:
+// what it can store; a text they do not make up is refused on OK.
+QLineEdit* numberEdit(QWidget* parent, int length, const char* name, const QString& characters) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(length);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[%1]*").arg(characters)), edit));
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
 std::string recordText(const QLineEdit* edit) {
     return toRecordText(edit->text()).value_or("");
 }
@@ -51,9 +64,9 @@ TGameDialog::TGameDialog(QWidget* parent, GameDocument& game, ProgramValues& val
         dateToday(m_header, today.year(), today.month(), today.day());
     }
 
-    m_date = headerEdit(this, 10, "date");
-    m_time = headerEdit(this, 10, "time");
-    m_season = headerEdit(this, 2, "season");
+    m_date = numberEdit(this, 10, "date", QStringLiteral("0-9/ "));
+    m_time = numberEdit(this, 10, "time", QStringLiteral("0-9: "));
+    m_season = numberEdit(this, 2, "season", QStringLiteral("0-9 "));
     m_field = headerEdit(this, 24, "field");
     auto* seasonUpButton = new QToolButton(this);
     auto* seasonDownButton = new QToolButton(this);
@@ -171,7 +184,7 @@ void TGameDialog::showTeamSummaries() {
     }
 }
 
-void TGameDialog::storeGameInfo() {
+GameHeaderTexts TGameDialog::shownTexts() const {
     GameHeaderTexts texts;
     texts.date = recordText(m_date);
     texts.time = recordText(m_time);
@@ -180,10 +193,25 @@ void TGameDialog::storeGameInfo() {
     for (std::size_t i = 0; i < m_umpires.size(); ++i) {
         texts.umpires[i] = recordText(m_umpires[i]);
     }
+    return texts;
+}
+
+// A date, time or season that cannot be read is refused before anything
+// is stored.
+bool TGameDialog::headerReadable() {
+    const auto refusal = headerRefusal(shownTexts());
+    if (refusal) {
+        messageBox(this, QString::fromStdString(refusal->message),
+                   QString::fromStdString(refusal->caption), kBoxOk | kIconExclamation);
+    }
+    return !refusal;
+}
+
+void TGameDialog::storeGameInfo() {
     // The working header carries what the edits do not show: today's date
     // for a new game, the season as last spun, the team names chosen.
     m_game.info = m_header;
-    ::storeGameInfo(m_game, texts);
+    ::storeGameInfo(m_game, shownTexts());
 }
 
 void TGameDialog::spinSeason(bool up) {
@@ -256,6 +284,9 @@ void TGameDialog::accept() {
                    kBoxOk | kIconExclamation);
         return;
     }
+    if (!headerReadable()) {
+        return;
+    }
     storeGameInfo();
     done(kResultOk);
 }
@@ -264,6 +295,9 @@ void TGameDialog::startGame() {
     if (!m_homeChosen || !m_visitingChosen) {
         messageBox(this, QStringLiteral("You must first select teams."),
                    QStringLiteral("Team Not Selected"), kBoxOk | kIconExclamation);
+        return;
+    }
+    if (!headerReadable()) {
         return;
     }
     DialogPrompts prompts(this);

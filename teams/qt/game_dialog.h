@@ -3,6 +3,7 @@
 #include "app/qt/dialog_services.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
+#include "teams/game_header.h"
 
 #include <array>
 
@@ -25,6 +26,8 @@ public:
 private:
     void showGameInfo();
     void showTeamSummaries();
+    GameHeaderTexts shownTexts() const;
+    bool headerReadable();
     void storeGameInfo();
     void spinSeason(bool up);
     void selectTeam(Side side);

@@ -11,14 +11,15 @@ TEST(GameHeaderTest, ANewGameShowsTodayAndBlanks) {
     GameInfo info;
     dateToday(info, 1998, 6, 15);
     const auto texts = headerTexts(info);
-    EXPECT_EQ(texts.date, "6/15/98");
+    EXPECT_EQ(texts.date, "6/15/1998");
     EXPECT_EQ(texts.time, "00:00");
     EXPECT_EQ(texts.season, "98");
     EXPECT_EQ(texts.field, " ");
     EXPECT_EQ(texts.umpires[2], " ");
     dateToday(info, 2026, 12, 22);
-    EXPECT_EQ(dateText(info), "12/22/126");
-    EXPECT_EQ(info.season, 26); // fits the two-character season edit
+    EXPECT_EQ(dateText(info), "12/22/2026");
+    EXPECT_EQ(info.dateYear, 126); // the file keeps years since 1900
+    EXPECT_EQ(info.season, 26);    // fits the two-character season edit
     EXPECT_EQ(headerTexts(info).season, "26");
 }
 
@@ -64,10 +65,55 @@ TEST_P(HeaderParseTest, KeepsWhatDoesNotParse) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, HeaderParseTest,
                          testing::Values(HeaderEdit{"6/15/98", "19:05", "98", 6, 15, 98, 19, 5, 98},
-                                         HeaderEdit{"7/4/2026", "7:5", " 3", 7, 4, 2026, 7, 5, 3},
+                                         HeaderEdit{"7/4/2026", "7:5", " 3", 7, 4, 126, 7, 5, 3},
+                                         HeaderEdit{"7/4/126", "7:5", "3", 7, 4, 126, 7, 5, 3},
                                          HeaderEdit{"13/40", "x", "", 13, 40, 97, 0, 0, 97},
                                          HeaderEdit{"8-1-99", "12", "abc", 8, 1, 97, 12, 0, 97},
                                          HeaderEdit{"", ":30", "-1", 1, 1, 97, 0, 0, -1}));
+
+struct StrictHeader {
+    std::string date;
+    std::string time;
+    std::string season;
+    std::string refusedCaption; // empty: all three read
+};
+
+class HeaderRefusalTest : public testing::TestWithParam<StrictHeader> {};
+
+TEST_P(HeaderRefusalTest, NamesTheFieldThatCannotBeRead) {
+    const auto& row = GetParam();
+    GameHeaderTexts texts;
+    texts.date = row.date;
+    texts.time = row.time;
+    texts.season = row.season;
+    const auto refusal = headerRefusal(texts);
+    EXPECT_EQ(refusal ? refusal->caption : "", row.refusedCaption);
+    if (refusal) {
+        const std::string& typed = row.refusedCaption == "Date Not Read"   ? row.date
+                                   : row.refusedCaption == "Time Not Read" ? row.time
+                                                                           : row.season;
+        EXPECT_NE(refusal->message.find("\"" + typed + "\""), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HeaderRefusalTest,
+    testing::Values(StrictHeader{"12/22/2026", "19:05", "26", ""},
+                    StrictHeader{"6/15/98", "7:5", " 3", ""},
+                    StrictHeader{" 2/29/2024 ", "00:00", "0", ""},
+                    StrictHeader{"12/22/126", "23:59", "99", ""},
+                    StrictHeader{"next tuesday", "19:05", "26", "Date Not Read"},
+                    StrictHeader{"", "19:05", "26", "Date Not Read"},
+                    StrictHeader{"2/29/2026", "19:05", "26", "Date Not Read"},
+                    StrictHeader{"13/1/2026", "19:05", "26", "Date Not Read"},
+                    StrictHeader{"6/15/1066", "19:05", "26", "Date Not Read"},
+                    StrictHeader{"6/15", "19:05", "26", "Date Not Read"},
+                    StrictHeader{"6/15/98", "7pm", "26", "Time Not Read"},
+                    StrictHeader{"6/15/98", "24:00", "26", "Time Not Read"},
+                    StrictHeader{"6/15/98", "19", "26", "Time Not Read"},
+                    StrictHeader{"6/15/98", "19:05", "ab", "Season Not Read"},
+                    StrictHeader{"6/15/98", "19:05", "", "Season Not Read"},
+                    StrictHeader{"6/15/98", "19:05", "-1", "Season Not Read"}));
 
 TEST(GameSetupTest, SummariesAndStoredHeader) {
     GameDocument game;

@@ -79,6 +79,19 @@ TEST_F(NewGameTest, TodaysDateWhenNoneIsGiven) {
     EXPECT_EQ(game["info"]["timeHour"], 0);
 }
 
+TEST_F(NewGameTest, TakesFourDigitYearsAndTheOldForms) {
+    // The file keeps years since 1900 whichever way the year is typed.
+    for (const std::string date : {"7/4/2026", "7/4/126"}) {
+        const std::string out = folder.file("dated.gam");
+        const auto made =
+            kvbtool("newgame " + teams() + " --date " + date + " --dh-visitor 'Long Man' " + out);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const json game = json::parse(kvbtool("dump " + out).out);
+        EXPECT_EQ(game["info"]["dateYear"], 126) << date;
+        EXPECT_EQ(game["info"]["dateMonth"], 7) << date;
+    }
+}
+
 TEST_F(NewGameTest, AFailedCheckWritesNothing) {
     const std::string out = folder.file("never.gam");
     const auto noDesignatedHitter = kvbtool("newgame " + teams() + " " + out);

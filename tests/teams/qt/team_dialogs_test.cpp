@@ -81,6 +81,7 @@ private slots:
     void rosterEditingIsRefusedOnceTheGameHasStarted();
     void newGameSetUpWithTwoTeamFilesAndStarted();
     void noPitcherInTheOrderAsksForADesignatedHitter();
+    void numberFieldsTakeOnlyWhatTheyCanStore();
     void aTeamMadeInTheDialogsIsSavedAsEntered();
 
 private:
@@ -264,6 +265,62 @@ void TeamDialogsTest::newGameSetUpWithTwoTeamFilesAndStarted() {
     QCOMPARE(game.visitorHistory.size(), std::size_t(9));
     QVERIFY(std::find(m_sound.clips.begin(), m_sound.clips.end(), SoundClip::StartGame) !=
             m_sound.clips.end());
+}
+
+void TeamDialogsTest::numberFieldsTakeOnlyWhatTheyCanStore() {
+    // A new game shows today with its four-digit year.
+    {
+        GameDocument fresh;
+        ProgramValues values;
+        TGameDialog dialog(nullptr, fresh, values, m_sound);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(child<QLineEdit>(&dialog, "date")->text(),
+                 QStringLiteral("%1/%2/%3").arg(today.month()).arg(today.day()).arg(today.year()));
+    }
+
+    GameDocument game = gameReadyToStart(); // read from a file: both teams chosen
+    game.isNew = 0;
+    game.info.dateMonth = 6;
+    game.info.dateDay = 15;
+    game.info.dateYear = 98;
+    game.info.timeHour = 0;
+    game.info.season = 98;
+    const GameInfo before = game.info;
+    ProgramValues values;
+    TGameDialog dialog(nullptr, game, values, m_sound);
+    dialog.show();
+    auto* date = child<QLineEdit>(&dialog, "date");
+    auto* time = child<QLineEdit>(&dialog, "time");
+    auto* season = child<QLineEdit>(&dialog, "season");
+    QCOMPARE(date->text(), QStringLiteral("6/15/1998"));
+
+    // Letters do not get in; what is left cannot be read and is refused,
+    // naming the field, with nothing stored.
+    const auto typeAndOk = [&](QLineEdit* edit, const QString& typed) {
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        const QString shown = edit->text();
+        QString refusal;
+        whenModal([&](QWidget* modal) { refusal = answerBox(modal); }, &dialog);
+        child<QPushButton>(&dialog, "ok")->click();
+        return shown + QStringLiteral(" | ") + refusal.section(QLatin1Char(':'), 0, 0);
+    };
+    QCOMPARE(typeAndOk(time, QStringLiteral("7pm")), QStringLiteral("7 | Time Not Read"));
+    time->setText(QStringLiteral("19:05"));
+    QCOMPARE(typeAndOk(season, QStringLiteral("ab")), QStringLiteral(" | Season Not Read"));
+    season->setText(QStringLiteral("26"));
+    QCOMPARE(typeAndOk(date, QStringLiteral("next tuesday")), QStringLiteral("  | Date Not Read"));
+    QCOMPARE(game.info, before); // the date kept only its blank
+    QVERIFY(dialog.isVisible());
+
+    // A four-digit year is taken and kept as years since 1900.
+    date->setText(QStringLiteral("7/4/2026"));
+    child<QPushButton>(&dialog, "ok")->click();
+    QCOMPARE(dialog.result(), int(kResultOk));
+    QCOMPARE(game.info.dateYear, int16_t(126));
+    QCOMPARE(int(game.info.dateMonth), 7);
+    QCOMPARE(game.info.timeHour, int16_t(19));
+    QCOMPARE(game.info.season, int16_t(26));
 }
 
 void TeamDialogsTest::noPitcherInTheOrderAsksForADesignatedHitter() {
