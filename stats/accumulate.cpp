@@ -3,6 +3,7 @@
 #include "data/game_file.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -66,9 +67,9 @@ int advancesBy(const AtBat& atBat, AdvanceCode code) {
     return count;
 }
 
-std::vector<ScoringAction> recordedActions(const AtBat& atBat) {
+std::span<const ScoringAction> recordedActions(const AtBat& atBat) {
     const int count = std::clamp(atBat.actionCount(), 0, kMaxActions);
-    return {atBat.actions.begin(), atBat.actions.begin() + count};
+    return std::span(atBat.actions).first(static_cast<std::size_t>(count));
 }
 
 // Every strike and foul pitched, the ball put in play, and the pitches a

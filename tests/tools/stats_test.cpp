@@ -306,4 +306,46 @@ TEST_F(SeasonTest, BadCommandLinesFailWithOneLine) {
     }
 }
 
+// The benchmark's season generator scores whole games through the engine:
+// both clubs' tables must tell the same games.
+TEST(SeasonGeneratorTest, EveryGameIsWholeAndBothClubsAgree) {
+    TemporaryFolder folder;
+    const auto generated =
+        runCommand(std::string(KVBSEASON) + " " + folder.file("season") + " --games 4 --seed 7",
+                   folder.file("stderr.txt"));
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    std::string games;
+    for (int g = 1; g <= 4; ++g) {
+        games += " " + folder.file("season/game00" + std::to_string(g) + ".gam");
+    }
+    const auto tables = [&](const std::string& club) {
+        const auto result =
+            runCommand(std::string(KVBTOOL) + " stats --json --team \"" + club + "\"" + games,
+                       folder.file("stderr.txt"));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        return json::parse(result.out);
+    };
+    const json cats = tables("Harbor Cats");
+    const json hawks = tables("River Hawks");
+    for (const json* club : {&cats, &hawks}) {
+        const json& batting = (*club)["batting"].back();
+        const json& pitching = (*club)["pitching"].back();
+        EXPECT_EQ(batting["GP"], 4);
+        EXPECT_GE(batting["IP"], 4 * 9);
+        EXPECT_EQ(pitching["GS"], 4);
+        EXPECT_EQ(pitching["GC"], 4);
+    }
+    const json& catsBatting = cats["batting"].back();
+    const json& hawksPitching = hawks["pitching"].back();
+    EXPECT_EQ(catsBatting["R"], hawksPitching["R"]);
+    EXPECT_EQ(catsBatting["H"], hawksPitching["H"]);
+    EXPECT_EQ(catsBatting["BB"], hawksPitching["BB"]);
+    // Every out the Cats' pitchers recorded was a putout of a Cats fielder.
+    EXPECT_EQ(catsBatting["PO"], cats["pitching"].back()["outs"]);
+    EXPECT_EQ(cats["pitching"].back()["W"].get<int>() + hawks["pitching"].back()["W"].get<int>(),
+              4);
+    EXPECT_EQ(cats["pitching"].back()["W"], hawks["pitching"].back()["L"]);
+}
+
 } // namespace
