@@ -4,6 +4,7 @@
 #include "app/settings_file.h"
 #include "app/startup_values.h"
 #include "flow/qt/desktop_scoring.h"
+#include "printing/qt/print_commands.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "stats/qt/statistics_command.h"
@@ -58,6 +59,7 @@ void Program::start() {
         return new SituationPane(client, m_values);
     };
     m_window = std::make_unique<MainWindow>(std::move(setup));
+    connectPrintCommands(*m_window);
     connectTeamAndGameCommands(*m_window, m_sound, [this](GameDocument& game) {
         scoreGameOnScreen(*m_window, m_sound, m_desk, game);
     });

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plots/plot_context.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The three coloured field pictures of the Scatter Plots window with the
+// title, the labels and the markers of the context's two point lists.
+class PlotView final : public QWidget {
+public:
+    PlotView(QWidget* parent, const PlotContext& context);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const PlotContext& m_context;
+    QImage m_field;
+};

@@ -1,0 +1,188 @@
+#include "app/qt/main_window.h"
+#include "app/sound.h"
+#include "data/game_file.h"
+#include "plots/plot_layout.h"
+#include "plots/qt/plot_view.h"
+#include "plots/qt/scatter_plots_dialog.h"
+#include "printing/qt/print_commands.h"
+#include "printing/qt/print_game_dialog.h"
+#include "support/modal_driver.h"
+#include "support/sample_records.h"
+
+#include <fstream>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+class QuietSound : public Sound {
+public:
+    void playClip(SoundClip) override {}
+};
+
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished(20000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+    return static_cast<int>(pdfText(path).count(QLatin1Char('\f')));
+}
+
+// A window whose printer writes PDF files into the test's folder and counts
+// the jobs it was asked for.
+struct PrintingWindow {
+    explicit PrintingWindow(TemporaryFolder& folder)
+        : pdf(QString::fromStdString(folder.file("out.pdf"))),
+          window(MainWindow::Setup{values,
+                                   sound,
+                                   folder.path() / "kvbopt.ini",
+                                   QString(),
+                                   {},
+                                   {},
+                                   [this](QWidget*, const QString&) {
+                                       ++jobs;
+                                       return pdf;
+                                   }}) {
+        connectPrintCommands(window);
+    }
+
+    QString pdf;
+    int jobs = 0;
+    ProgramValues values;
+    QuietSound sound;
+    MainWindow window;
+};
+
+std::string savedGame(TemporaryFolder& folder, const std::string& name) {
+    GameDocument game = threeAtBatGame();
+    const std::string path = folder.file(name);
+    writeGameFile(game, path, scoringValues());
+    return path;
+}
+
+class PrintDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printGameChoosesTheFileAndTheSheets() {
+        TemporaryFolder folder;
+        PrintingWindow printing(folder);
+        const QString game = QString::fromStdString(savedGame(folder, "opener.gam"));
+        bool bothChecked = false;
+        whenModal([&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Game"));
+            bothChecked = child<QRadioButton>(dialog, "both")->isChecked();
+            child<QFileDialog>(dialog, "gameFiles")->selectFile(game);
+            child<QRadioButton>(dialog, "home")->click();
+            child<QPushButton>(dialog, "print")->click();
+        });
+        printing.window.runCommand(Command::PrintGame);
+        QVERIFY(bothChecked);
+        QCOMPARE(printing.jobs, 1);
+        QCOMPARE(pdfPages(printing.pdf), 1);
+        const QString text = pdfText(printing.pdf);
+        QVERIFY(text.contains(QStringLiteral("Harbor Cats (Home)")));
+        QVERIFY(!text.contains(QStringLiteral("(Visitor)")));
+    }
+
+    void aGameThatCannotBeReadIsReportedAndNotPrinted() {
+        TemporaryFolder folder;
+        PrintingWindow printing(folder);
+        const std::string junk = folder.file("junk.gam");
+        std::ofstream(junk) << "not a game at all";
+        QString said;
+        whenModal([&](QWidget* dialog) {
+            whenModal(
+                [&](QWidget* box) {
+                    said = child<QLabel>(box, "qt_msgbox_label")->text();
+                    static_cast<QMessageBox*>(box)->accept();
+                },
+                dialog);
+            child<QFileDialog>(dialog, "gameFiles")->selectFile(QString::fromStdString(junk));
+            child<QPushButton>(dialog, "print")->click();
+        });
+        printing.window.runCommand(Command::PrintGame);
+        QVERIFY2(said.contains(QStringLiteral("junk.gam")), qPrintable(said));
+        QCOMPARE(printing.jobs, 0);
+        QVERIFY(!QFile::exists(printing.pdf));
+    }
+
+    void blankSheetsPrintTheCountChosen() {
+        TemporaryFolder folder;
+        PrintingWindow printing(folder);
+        QStringList offered;
+        whenModal([&](QWidget* dialog) {
+            auto* pages = child<QComboBox>(dialog, "pages");
+            for (int i = 0; i < pages->count(); ++i) {
+                offered << pages->itemText(i);
+            }
+            pages->setCurrentIndex(2);
+            child<QPushButton>(dialog, "print")->click();
+        });
+        printing.window.runCommand(Command::PrintBlankSheets);
+        QCOMPARE(offered.size(), 10);
+        QCOMPARE(offered.front(), QStringLiteral("1"));
+        QCOMPARE(offered.back(), QStringLiteral("10"));
+        QCOMPARE(pdfPages(printing.pdf), 3);
+        QVERIFY(pdfText(printing.pdf).contains(QStringLiteral("Page 3")));
+
+        whenModal([&](QWidget* dialog) { child<QPushButton>(dialog, "cancel")->click(); });
+        printing.window.runCommand(Command::PrintBlankSheets);
+        QCOMPARE(printing.jobs, 1);
+    }
+
+    void scatterPlotsFollowTheLists() {
+        TemporaryFolder folder;
+        GameDocument game = threeAtBatGame();
+        game.visitorAtBats[0].hitX = 120; // the single, at (112, 40) on the picture
+        game.visitorAtBats[0].hitY = 60;
+        const std::string path = folder.file("plot.gam");
+        writeGameFile(game, path, scoringValues());
+        PlotContext context;
+        addPlotGame(context, path);
+        PrintService printer;
+        ScatterPlotsDialog dialog(nullptr, context, printer);
+        dialog.show();
+        QComboBox* batters = dialog.batterList();
+        QComboBox* pitchers = dialog.pitcherList();
+        QCOMPARE(batters->currentIndex(), -1);
+        QCOMPARE(batters->itemText(batters->count() - 1), QStringLiteral("ALL BATTERS"));
+        QCOMPARE(pitchers->itemText(pitchers->count() - 1), QStringLiteral("ALL PITCHERS"));
+
+        // The file is gone: the window plots from what it read when it opened.
+        std::filesystem::remove(path);
+        pitchers->setCurrentIndex(pitchers->count() - 1);
+        batters->setCurrentIndex(batters->findText(QStringLiteral("Riv Batter 1")));
+        QCOMPARE(context.hitPoints.size(), std::size_t(1));
+        // "ALL BATTERS" against "ALL PITCHERS" goes back to the batter.
+        batters->setCurrentIndex(batters->count() - 1);
+        QCOMPARE(batters->currentText(), QStringLiteral("Riv Batter 1"));
+        QCOMPARE(context.batterName, std::string("Riv Batter 1"));
+
+        const QImage view = dialog.view()->grab().toImage();
+        const QColor red(255, 0, 0);
+        for (int copy : {0, 2}) {
+            const PlotMarker m = screenMarker({112, 40}, plotViewCopyLeft(copy));
+            QCOMPARE(view.pixelColor(m.x, m.top + 2), red);
+            QCOMPARE(view.pixelColor(m.left + 1, m.y), red);
+        }
+        const PlotMarker onOuts = screenMarker({112, 40}, plotViewCopyLeft(1));
+        QVERIFY(view.pixelColor(onOuts.x, onOuts.top + 2) != red);
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(PrintDialogsTest)
+#include "print_dialogs_test.moc"
