@@ -3,10 +3,12 @@
 #include "printing/qt/print_service.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -67,20 +69,24 @@ PrintGameOptions PrintGameDialog::options() const {
 }
 
 void PrintGameDialog::printChosen() {
-    // Print takes the chosen file as the file dialog's OK would; a folder
-    // is opened instead.
-    const QStringList chosen = m_files->selectedFiles();
-    if (chosen.isEmpty()) {
-        return;
+    // Print takes the chosen file as the file dialog's OK would: the file
+    // highlighted, or the name typed, in the folder shown. A folder is
+    // opened instead.
+    QStringList chosen = m_files->selectedFiles();
+    if (const auto* typed = m_files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typed != nullptr && !typed->text().isEmpty()) {
+        chosen.prepend(QDir(m_files->directory()).absoluteFilePath(typed->text()));
     }
-    const QFileInfo file(chosen.constFirst());
-    if (file.isDir()) {
-        m_files->setDirectory(file.absoluteFilePath());
-        return;
+    for (const QString& path : chosen) {
+        const QFileInfo file(path);
+        if (file.isDir()) {
+            m_files->setDirectory(file.absoluteFilePath());
+            return;
+        }
+        if (file.isFile()) {
+            m_chosen = file.absoluteFilePath();
+            done(kResultOk);
+            return;
+        }
     }
-    if (!file.isFile()) {
-        return;
-    }
-    m_chosen = file.absoluteFilePath();
-    done(kResultOk);
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -64,6 +65,12 @@ struct PrintingWindow {
     MainWindow window;
 };
 
+// Types `name` into the dialog's file name, as a scorer would in the folder
+// the dialog opened in.
+void typeFileName(QWidget* dialog, const QString& name) {
+    child<QLineEdit>(child<QFileDialog>(dialog, "gameFiles"), "fileNameEdit")->setText(name);
+}
+
 std::string savedGame(TemporaryFolder& folder, const std::string& name) {
     GameDocument game = threeAtBatGame();
     const std::string path = folder.file(name);
@@ -78,12 +85,13 @@ private slots:
     void printGameChoosesTheFileAndTheSheets() {
         TemporaryFolder folder;
         PrintingWindow printing(folder);
-        const QString game = QString::fromStdString(savedGame(folder, "opener.gam"));
+        savedGame(folder, "opener.gam");
+        QDir::setCurrent(QString::fromStdString(folder.path().string()));
         bool bothChecked = false;
         whenModal([&](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Game"));
             bothChecked = child<QRadioButton>(dialog, "both")->isChecked();
-            child<QFileDialog>(dialog, "gameFiles")->selectFile(game);
+            typeFileName(dialog, QStringLiteral("opener.gam"));
             child<QRadioButton>(dialog, "home")->click();
             child<QPushButton>(dialog, "print")->click();
         });
@@ -101,6 +109,7 @@ private slots:
         PrintingWindow printing(folder);
         const std::string junk = folder.file("junk.gam");
         std::ofstream(junk) << "not a game at all";
+        QDir::setCurrent(QString::fromStdString(folder.path().string()));
         QString said;
         whenModal([&](QWidget* dialog) {
             whenModal(
@@ -109,7 +118,7 @@ private slots:
                     static_cast<QMessageBox*>(box)->accept();
                 },
                 dialog);
-            child<QFileDialog>(dialog, "gameFiles")->selectFile(QString::fromStdString(junk));
+            typeFileName(dialog, QStringLiteral("junk.gam"));
             child<QPushButton>(dialog, "print")->click();
         });
         printing.window.runCommand(Command::PrintGame);
