@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,11 @@ TStatsDialog::TStatsDialog(QWidget* parent, StatsContext& context, PrintService&
     m_innings->setCurrentIndex(8);
     m_context.inningsPerGame = 9;
     fillSortBy();
+    // Each table is in the order its Sort By choice names from the start;
+    // switching tables later never sorts again.
+    m_context.showBatting = 0;
+    SortStatistics(m_context, m_pitchingSort);
+    m_context.showBatting = 1;
     SortStatistics(m_context, m_battingSort);
 
     auto* ok = button(this, QStringLiteral("&OK"), "ok");
@@ -78,6 +84,8 @@ TStatsDialog::TStatsDialog(QWidget* parent, StatsContext& context, PrintService&
     connect(print, &QPushButton::clicked, this, [this] { done(kPrintResult); });
     connect(setup, &QPushButton::clicked, this, [this] { m_printer.setup(this); });
     connect(exportButton, &QPushButton::clicked, this, &TStatsDialog::exportTable);
+    m_batting->installEventFilter(this);
+    m_pitching->installEventFilter(this);
     connect(m_batting, &QRadioButton::clicked, this, [this] { showTable(true); });
     connect(m_pitching, &QRadioButton::clicked, this, [this] { showTable(false); });
     connect(m_sortBy, &QComboBox::currentIndexChanged, this, &TStatsDialog::sortChanged);
@@ -111,6 +119,14 @@ TStatsDialog::TStatsDialog(QWidget* parent, StatsContext& context, PrintService&
     layout->addWidget(unreadGames(this, m_context.unreadFiles));
     // 309 x 173 dialog units of the old system font, two pixels each.
     resize(618, 346);
+}
+
+bool TStatsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_batting || watched == m_pitching) && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason) {
+        showTable(watched == m_batting);
+    }
+    return ModalDialog::eventFilter(watched, event);
 }
 
 // The other table comes back in the order of its last sort, with its own

@@ -17,13 +17,19 @@ class TStatsDialog : public ModalDialog {
 public:
     static constexpr int kPrintResult = 141;
 
-    // Sorts the batting table by "Batting Avg" (the pitching table keeps its
-    // order until it is shown and sorted).
+    // Sorts the batting table by "Batting Avg" and the pitching table by
+    // "ERA", and shows the batting table.
     TStatsDialog(QWidget* parent, StatsContext& context, PrintService& printer);
 
     TStatsView* view() const { return m_view; }
     QComboBox* sortBy() const { return m_sortBy; }
     QComboBox* inningsPerGame() const { return m_innings; }
+
+protected:
+    // "&Pitching" shares its key with "&Print": the key only moves the focus
+    // then, and a table radio button reached that way is chosen, as the old
+    // dialogs' radio buttons were.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showTable(bool batting);

@@ -1,3 +1,7 @@
+#include "app/qt/main_window.h"
+#include "app/sound.h"
+#include "data/game_file.h"
+#include "flow/qt/desktop_scoring.h"
 #include "printing/qt/print_service.h"
 #include "stats/accumulate.h"
 #include "stats/qt/statistics_command.h"
@@ -123,6 +127,8 @@ private slots:
     void unreadGamesAreNamedUnderTheTables();
     void theScrollRangeFitsTheWholeTable();
     void readingManyGamesShowsProgressThatCanBeCancelled();
+    void theMenuCommandChoosesGamesShowsTheTablesAndPrints();
+    void whileAGameIsScoredItIsSavedAndAClubPicked();
 
 private:
     PrintService m_printer{[](QWidget*, const QString&) { return QString(); }};
@@ -148,14 +154,13 @@ void StatsWindowTest::sortByEraPutsAPitcherWithoutOutsFirst() {
     QCOMPARE(context.showBatting, int16_t{0});
     QCOMPARE(dialog.sortBy()->count(), 24);
     QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("ERA"));
-    // Not sorted until a choice is made.
+    // Sorted by ERA from the start: Jo Pratt has no out, ERA 0, lowest of all.
     QCOMPARE(namesOf(context.pitching),
-             texts({"Ike Lund", "Jo Pratt", "Kit Bane", "Lu Finn", "TEAM TOTALS"}));
+             texts({"Jo Pratt", "Ike Lund", "Kit Bane", "Lu Finn", "TEAM TOTALS"}));
     chooseText(dialog.sortBy(), QStringLiteral("Innings Pitched"));
     QCOMPARE(namesOf(context.pitching),
              texts({"Ike Lund", "Kit Bane", "Lu Finn", "Jo Pratt", "TEAM TOTALS"}));
     chooseText(dialog.sortBy(), QStringLiteral("ERA"));
-    // Jo Pratt has no out: ERA 0, lowest of all.
     QCOMPARE(namesOf(context.pitching),
              texts({"Jo Pratt", "Ike Lund", "Kit Bane", "Lu Finn", "TEAM TOTALS"}));
 }
@@ -177,7 +182,13 @@ void StatsWindowTest::switchingTablesKeepsEachSortByChoiceWithoutSorting() {
              texts({"Bea Cruz", "Cal Wynn", "Ann Lee", "Dot Fay", "TEAM TOTALS"}));
     click(&dialog, "batting"); // already shown: nothing changes
     QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("At Bats"));
-    click(&dialog, "pitching");
+    // Alt+P reaches "&Pitching" before "&Print", which share the key.
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(context.showBatting, int16_t{0});
     QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("Earned Runs"));
     QCOMPARE(namesOf(context.pitching),
              texts({"Jo Pratt", "Kit Bane", "Ike Lund", "Lu Finn", "TEAM TOTALS"}));
@@ -186,15 +197,18 @@ void StatsWindowTest::switchingTablesKeepsEachSortByChoiceWithoutSorting() {
 void StatsWindowTest::inningsPerGameScalesEveryEra() {
     StatsContext context = season();
     TStatsDialog dialog(nullptr, context, m_printer);
-    QCOMPARE(context.pitching[0].ERA, 3.0f); // 3 earned runs in 9 innings
+    const auto era = [&context](const char* name) {
+        return context.pitching[static_cast<std::size_t>(findPitching(context, name))].ERA;
+    };
+    QCOMPARE(era("Ike Lund"), 3.0f); // 3 earned runs in 9 innings
     chooseText(dialog.inningsPerGame(), QStringLiteral("7"));
     QCOMPARE(context.inningsPerGame, int16_t{7});
-    QCOMPARE(context.pitching[0].ERA, static_cast<float>(3 * 7 / 9.0));
-    QCOMPARE(context.pitching[1].ERA, 0.0f);
-    QCOMPARE(context.pitching[3].ERA, 35.0f); // 5 earned runs in 1 inning
-    QCOMPARE(context.pitching[4].ERA, static_cast<float>(11 * 7 / 13.0));
+    QCOMPARE(era("Ike Lund"), static_cast<float>(3 * 7 / 9.0));
+    QCOMPARE(era("Jo Pratt"), 0.0f);
+    QCOMPARE(era("Lu Finn"), 35.0f); // 5 earned runs in 1 inning
+    QCOMPARE(era("TEAM TOTALS"), static_cast<float>(11 * 7 / 13.0));
     chooseText(dialog.inningsPerGame(), QStringLiteral("9"));
-    QCOMPARE(context.pitching[3].ERA, 45.0f);
+    QCOMPARE(era("Lu Finn"), 45.0f);
 }
 
 void StatsWindowTest::exportAppendsTwiceThenOverwrites() {
@@ -313,6 +327,106 @@ void StatsWindowTest::readingManyGamesShowsProgressThatCanBeCancelled() {
     AddGameFile(few, folder.file("game.gam"));
     QVERIFY(accumulateWithProgress(nullptr, few));
     QCOMPARE(textOf(few.batting.back().name), std::string("TEAM TOTALS"));
+}
+
+namespace {
+
+class Silence : public Sound {
+public:
+    void playClip(SoundClip) override {}
+};
+
+// The main window with the Statistics command connected, started in
+// `folder`, printing to `pdf`.
+struct StatisticsDesk {
+    StatisticsDesk(const TemporaryFolder& folder, const std::string& pdf)
+        : window([&] {
+              MainWindow::Setup setup{values, sound, folder.path() / "kvbopt.ini", QString()};
+              setup.pdfChooser = [pdf](QWidget*, const QString&) {
+                  return QString::fromStdString(pdf);
+              };
+              return setup;
+          }()) {
+        const auto started = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        connectStatisticsCommand(window, desk);
+        std::filesystem::current_path(started);
+    }
+
+    ProgramValues values;
+    Silence sound;
+    MainWindow window;
+    ScoringDesk desk;
+};
+
+} // namespace
+
+void StatsWindowTest::theMenuCommandChoosesGamesShowsTheTablesAndPrints() {
+    TemporaryFolder folder;
+    writeGame(folder.path() / "game1.gam", "River Hawks", "Harbor Cats");
+    writeGame(folder.path() / "game2.gam", "Harbor Cats", "River Hawks");
+    const std::string pdf = folder.file("stats.pdf");
+    StatisticsDesk desk(folder, pdf);
+    QStringList seen;
+    whenModal([&](QWidget* select) {
+        seen << select->windowTitle();
+        click(select, "selectAll");
+        auto* clubs = select->findChild<QComboBox*>(QStringLiteral("clubs"));
+        clubs->setCurrentIndex(clubs->findText(QStringLiteral("Harbor Cats")));
+        whenModal(
+            [&](QWidget* statistics) {
+                seen << statistics->windowTitle();
+                click(statistics, "print");
+            },
+            select);
+        click(select, "ok");
+    });
+    desk.window.runCommand(Command::TeamAndPlayerStats);
+    QCOMPARE(seen, texts({"Select Applicable Games To Analyze", "Statistics"}));
+    QVERIFY(std::filesystem::file_size(pdf) > 0);
+    QCOMPARE(contents(pdf).substr(0, 5), std::string("%PDF-"));
+}
+
+void StatsWindowTest::whileAGameIsScoredItIsSavedAndAClubPicked() {
+    TemporaryFolder folder;
+    StatisticsDesk desk(folder, folder.file("stats.pdf"));
+    GameDocument game = gameReadyToStart();
+    game.fileName = folder.file("tonight.gam");
+    int saves = 0;
+    desk.values.gameActive = 1;
+    desk.values.state.topHalf = 0; // the Cats at bat
+    desk.desk.game = &game;
+    desk.desk.saveGame = [&] {
+        ++saves;
+        return writeGameFile(game, game.fileName, desk.values);
+    };
+    QStringList seen;
+    whenModal([&](QWidget* pick) {
+        seen << pick->windowTitle();
+        auto* home = pick->findChild<QRadioButton*>(QStringLiteral("home"));
+        seen << home->text() << (home->isChecked() ? QStringLiteral("checked") : QString());
+        whenModal(
+            [&](QWidget* statistics) {
+                seen << statistics->windowTitle();
+                click(statistics, "ok");
+            },
+            pick);
+        click(pick, "ok");
+    });
+    desk.window.runCommand(Command::TeamAndPlayerStats);
+    QCOMPARE(saves, 1);
+    QCOMPARE(seen, texts({"Pick Team", "Harbor Cats", "checked", "Statistics"}));
+    QVERIFY(std::filesystem::exists(game.fileName));
+
+    // Cancel in Pick Team ends the command.
+    seen.clear();
+    whenModal([&](QWidget* pick) {
+        seen << pick->windowTitle();
+        click(pick, "cancel");
+    });
+    desk.window.runCommand(Command::TeamAndPlayerStats);
+    QCOMPARE(seen, texts({"Pick Team"}));
+    QCOMPARE(saves, 2);
 }
 
 QTEST_MAIN(StatsWindowTest)
