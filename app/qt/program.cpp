@@ -4,6 +4,7 @@
 #include "app/settings_file.h"
 #include "app/startup_values.h"
 #include "flow/qt/desktop_scoring.h"
+#include "plots/qt/scatter_plots_command.h"
 #include "printing/qt/print_commands.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
@@ -64,6 +65,7 @@ void Program::start() {
         scoreGameOnScreen(*m_window, m_sound, m_desk, game);
     });
     connectStatisticsCommand(*m_window, m_desk);
+    connectScatterPlotsCommand(*m_window, m_desk);
 
     SplashWindow splash;
     splash.show();

@@ -1,8 +1,10 @@
 #include "app/qt/main_window.h"
 #include "app/sound.h"
 #include "data/game_file.h"
+#include "flow/qt/desktop_scoring.h"
 #include "plots/plot_layout.h"
 #include "plots/qt/plot_view.h"
+#include "plots/qt/scatter_plots_command.h"
 #include "plots/qt/scatter_plots_dialog.h"
 #include "printing/qt/print_commands.h"
 #include "printing/qt/print_game_dialog.h"
@@ -149,6 +151,37 @@ private slots:
         whenModal([&](QWidget* dialog) { child<QPushButton>(dialog, "cancel")->click(); });
         printing.window.runCommand(Command::PrintBlankSheets);
         QCOMPARE(printing.jobs, 1);
+    }
+
+    void scatterPlotsOfTheGamesChosen() {
+        TemporaryFolder folder;
+        savedGame(folder, "first.gam");
+        savedGame(folder, "second.gam");
+        QDir::setCurrent(QString::fromStdString(folder.path().string()));
+        PrintingWindow printing(folder);
+        ScoringDesk desk;
+        connectScatterPlotsCommand(printing.window, desk);
+        QString selection;
+        int batters = 0;
+        QString pitcher;
+        whenModal([&](QWidget* select) {
+            selection = select->windowTitle();
+            whenModal(
+                [&](QWidget* plots) {
+                    auto* list = child<QComboBox>(plots, "batterList");
+                    batters = list->count();
+                    pitcher = child<QComboBox>(plots, "pitcherList")->itemText(0);
+                    child<QPushButton>(plots, "ok")->click();
+                },
+                select);
+            child<QPushButton>(select, "selectAll")->click();
+            child<QPushButton>(select, "ok")->click();
+        });
+        printing.window.runCommand(Command::ScatterPlots);
+        QCOMPARE(selection, QStringLiteral("Select Games To Analyze"));
+        // Both games hold the same two lineups: each name once.
+        QCOMPARE(batters, 9 + 9 + 1);
+        QCOMPARE(pitcher, QStringLiteral("Har Batter 1"));
     }
 
     void scatterPlotsFollowTheLists() {
