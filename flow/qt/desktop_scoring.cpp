@@ -253,7 +253,7 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
         if (!desk.panelPosition) {
             desk.panelPosition = firstPanelPosition(window, current);
         }
-        desk.runnerDialogs.panelOpenedAt(*desk.panelPosition);
+        desk.runnerDialogs.panelOpenedAt(QRect(*desk.panelPosition, current.size()));
         panel = &current;
         repaint.panel = &current;
         repaint.all();

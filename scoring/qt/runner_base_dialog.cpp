@@ -4,9 +4,11 @@
 #include "resources/picture_geometry.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -24,8 +26,21 @@ PicturePoint runnerCorner(int base) {
     case 2:
         return {73, 15};
     default:
-        return {45, 40};
+        // Mirrors the runner on first, so he stands on third base and not
+        // over the box of second.
+        return {12, 40};
     }
+}
+
+// Beside the panel, on its left where the screen has room (the panel
+// stands at the screen's right edge), else on its right.
+QPoint besideThePanel(const QRect& panel, QSize diamond) {
+    constexpr int kGap = 8;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen != nullptr ? screen->availableGeometry() : QRect();
+    const int left = panel.left() - kGap - diamond.width();
+    const int x = left >= desktop.left() ? left : panel.right() + 1 + kGap;
+    return {x, panel.top()};
 }
 
 } // namespace
@@ -77,7 +92,8 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(field, 0, Qt::AlignCenter);
     layout->addWidget(out, 0, Qt::AlignRight);
-    move(m_positions.runnerDiamond);
+    move(m_positions.runnerDiamond ? *m_positions.runnerDiamond
+                                   : besideThePanel(m_positions.panel, sizeHint()));
 }
 
 void TRunnerBaseDialog::baseClicked(int base) {

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+
+#include <optional>
 
 // Where the runner dialogs open on the screen, kept for the whole run by
-// whoever scores (the panel sets the runner-out place each time it opens);
-// each dialog stores its place when it closes, so a scorer who moved it
-// finds it there next time.
+// whoever scores (the panel tells where it opened each time); each dialog
+// stores its place when it closes, so a scorer who moved it finds it there
+// next time.
 struct RunnerDialogPositions {
-    QPoint runnerDiamond{0, 0}; // "%s Goes To ?"
-    QPoint runnerOut{0, 0};     // "Runner Out"
+    // "%s Goes To ?": where the scorer left it; until then it opens beside
+    // the panel.
+    std::optional<QPoint> runnerDiamond;
+    QPoint runnerOut{0, 0}; // "Runner Out"
+    QRect panel;            // the panel that opened last
 
     // The Runner Out dialog first opens a little below and right of the
-    // panel that opened at `panel`.
-    void panelOpenedAt(QPoint panel) { runnerOut = panel + QPoint(50, 40); }
+    // panel, which now stands at `panelPlace`.
+    void panelOpenedAt(const QRect& panelPlace) {
+        panel = panelPlace;
+        runnerOut = panelPlace.topLeft() + QPoint(50, 40);
+    }
 };

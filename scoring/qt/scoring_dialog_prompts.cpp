@@ -17,7 +17,7 @@ RunnerBaseAnswer ScoringDialogPrompts::askRunnerBase(const std::string& runnerNa
         runRunnerBaseDialog(owner(), runnerName, base, outOffered, m_positions);
     if (answer.kind == RunnerBaseAnswer::Kind::Out) {
         // How he was out is asked where the scorer was just looking.
-        m_positions.runnerOut = m_positions.runnerDiamond;
+        m_positions.runnerOut = m_positions.runnerDiamond.value_or(m_positions.runnerOut);
     }
     return answer;
 }

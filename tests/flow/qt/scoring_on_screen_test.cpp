@@ -86,6 +86,7 @@ private slots:
     void walksNavigationAndTheScorecardJump();
     void hitsARunnerSentHomeAndADoublePlay();
     void thePopUpsStayAboveTheMainWindowAfterAMessageBox();
+    void theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft();
 
 private:
     // The main window with the scorecard and the lineup pane in it.
@@ -216,9 +217,7 @@ void ScoringOnScreenTest::thePopUpsStayAboveTheMainWindowAfterAMessageBox() {
         press(batter, "ball", 4);
         press(batter, "nextAtBat");
     });
-    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) {
-        press(batter, "nextInning");
-    });
+    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) { press(batter, "nextInning"); });
     script.then(UiScript::messageBox(QStringLiteral("Less than three outs!")),
                 [&window](QWidget* box) {
                     window.activateWindow(); // the scorer clicks the main window meanwhile
@@ -237,6 +236,65 @@ void ScoringOnScreenTest::thePopUpsStayAboveTheMainWindowAfterAMessageBox() {
     const QStringList above(3, QStringLiteral("above"));
     QCOMPARE(before, above);
     QCOMPARE(after, above);
+}
+
+void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+
+    QRect panelPlace;
+    QRect firstDiamond;
+    QPoint secondDiamond;
+    const QPoint leftAt(120, 200);
+    UiScript script;
+    const auto hitTo = [&script](QPoint spot) {
+        script.then(panel("Where was ball hit?"),
+                    [spot](QWidget* batter) { clickField(batter, spot); });
+    };
+    const auto single = [&script](const char* caption) {
+        script.then(panel(caption), [](QWidget* batter) { press(batter, "onBase"); });
+        script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Single"); });
+    };
+    script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
+    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Double"); });
+    hitTo(QPoint(150, 50));
+    script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "nextAtBat"); });
+    single("6 - Riv Batter 2");
+    script.then(modal("Riv Batter 1 Goes To ?"), [&](QWidget* diamond) {
+        panelPlace = UiScript::window("CurrentBatterDialog")()->geometry();
+        firstDiamond = diamond->geometry();
+        diamond->move(leftAt); // the scorer drags it away
+        clickNamed(diamond, "base3");
+    });
+    hitTo(QPoint(60, 80));
+    script.then(panel("6 - Riv Batter 2"), [](QWidget* batter) { press(batter, "nextAtBat"); });
+    single("9 - Riv Batter 3");
+    script.then(modal("Riv Batter 1 Goes To ?"), [&](QWidget* diamond) {
+        secondDiamond = diamond->pos();
+        clickNamed(diamond, "base4");
+    });
+    script.then(modal("Riv Batter 2 Goes To ?"),
+                [](QWidget* diamond) { clickNamed(diamond, "base2"); });
+    hitTo(QPoint(120, 60));
+    script.then(panel("9 - Riv Batter 3"), [](QWidget* batter) { press(batter, "stopGame"); });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    // Level with the panel and just clear of its side, not at the corner.
+    QVERIFY(!firstDiamond.intersects(panelPlace));
+    QCOMPARE(firstDiamond.top(), panelPlace.top());
+    const int gap = firstDiamond.right() < panelPlace.left()
+                        ? panelPlace.left() - firstDiamond.right()
+                        : firstDiamond.left() - panelPlace.right();
+    QVERIFY2(gap > 0 && gap <= 20, qPrintable(QString::number(gap)));
+    QCOMPARE(secondDiamond, leftAt);
 }
 
 void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {

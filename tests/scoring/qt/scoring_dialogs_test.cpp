@@ -307,7 +307,7 @@ void ScoringDialogsTest::runnerDiamondShowsTheRunnerAtHisBase() {
     const struct {
         int base;
         QPoint corner;
-    } cases[] = {{1, {104, 40}}, {2, {73, 15}}, {3, {45, 40}}};
+    } cases[] = {{1, {104, 40}}, {2, {73, 15}}, {3, {12, 40}}};
     for (const auto& runnerCase : cases) {
         RunnerDialogPositions positions;
         TRunnerBaseDialog dialog(nullptr, "Al Reyes", runnerCase.base, true, positions);
@@ -316,6 +316,17 @@ void ScoringDialogsTest::runnerDiamondShowsTheRunnerAtHisBase() {
         QVERIFY(runner != nullptr);
         QCOMPARE(runner->pos(), runnerCase.corner);
         QVERIFY(!runner->pixmap().isNull());
+        // He stands by his own base, over no other base's box.
+        for (int base = 1; base <= 4; ++base) {
+            auto* box = child<QCheckBox>(&dialog, QStringLiteral("base%1").arg(base).toLatin1());
+            QVERIFY(box != nullptr);
+            if (base != runnerCase.base) {
+                QVERIFY2(!runner->geometry().intersects(box->geometry()),
+                         qPrintable(QStringLiteral("runner on %1 over base %2")
+                                        .arg(runnerCase.base)
+                                        .arg(base)));
+            }
+        }
         // The picture fits in the dialog, and the dialog round it.
         auto* field = child<QLabel>(&dialog, "field");
         QCOMPARE(field->size(), QSize(field_picture::kWidth, field_picture::kHeight));
@@ -348,7 +359,7 @@ void ScoringDialogsTest::runnerDiamondOutAndClosing() {
 void ScoringDialogsTest::runnerDialogsOpenWhereTheyWereLeft() {
     RunnerDialogPositions positions;
     positions.runnerDiamond = QPoint(210, 150);
-    positions.panelOpenedAt(QPoint(400, 300));
+    positions.panelOpenedAt(QRect(400, 300, 185, 423));
     QCOMPARE(positions.runnerOut, QPoint(450, 340));
 
     TRunnerBaseDialog diamond(nullptr, "Al Reyes", 1, true, positions);
@@ -356,7 +367,7 @@ void ScoringDialogsTest::runnerDialogsOpenWhereTheyWereLeft() {
     QCOMPARE(diamond.pos(), QPoint(210, 150));
     diamond.move(320, 260);
     QTest::keyClick(&diamond, Qt::Key_Escape);
-    QCOMPARE(positions.runnerDiamond, QPoint(320, 260));
+    QCOMPARE(positions.runnerDiamond, std::optional(QPoint(320, 260)));
 
     TRunnerOutDialog out(nullptr, positions);
     out.show();

@@ -226,7 +226,7 @@ void ScoringPromptsTest::advanceOnAnErrorAndTheRunnerAheadOut() {
     QCOMPARE(int(fromThird.outNumber), 1);
     QCOMPARE(fromThird.fielders[0].position, PositionCode::Catcher);
     // Runner Out opened where the diamond was left, and was left there.
-    QCOMPARE(game.positions.runnerDiamond, diamondLeftAt);
+    QCOMPARE(game.positions.runnerDiamond, std::optional(diamondLeftAt));
     QCOMPARE(game.positions.runnerOut, diamondLeftAt);
 }
 
