@@ -1,6 +1,7 @@
 #include "stats/stats_columns.h"
 #include "stats/stats_export.h"
 #include "stats/stats_sort.h"
+#include "stats_rows.h"
 #include "support/sample_records.h"
 
 #include <fstream>
@@ -8,24 +9,6 @@
 #include <sstream>
 
 namespace {
-
-BattingStats batter(const std::string& name, int hits, int atBats) {
-    BattingStats row;
-    setText(row.name, name);
-    row.H = hits;
-    row.AB = atBats;
-    row.AVG = atBats > 0 ? static_cast<float>(double(hits) / atBats) : 0.0f;
-    return row;
-}
-
-PitchingStats pitcher(const std::string& name, int earned, int outs) {
-    PitchingStats row;
-    setText(row.name, name);
-    row.ER = earned;
-    row.outs = outs;
-    row.ERA = outs > 0 ? static_cast<float>(earned * 9 / (outs / 3.0)) : 0.0f;
-    return row;
-}
 
 std::vector<std::string> namesOf(const auto& rows) {
     std::vector<std::string> names;

@@ -2,7 +2,7 @@
 #include "stats/qt/select_games_dialog.h"
 #include "stats/selection_fixture.h"
 #include "stats/stats_context.h"
-#include "support/modal_driver.h"
+#include "stats_ui_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,14 +22,6 @@ QStringList rows(const QListWidget* list) {
     return texts;
 }
 
-QStringList texts(std::initializer_list<const char*> list) {
-    QStringList all;
-    for (const char* text : list) {
-        all << QString::fromUtf8(text);
-    }
-    return all;
-}
-
 QStringList items(const QComboBox* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) {
@@ -38,27 +30,10 @@ QStringList items(const QComboBox* list) {
     return texts;
 }
 
-void press(QWidget* dialog, const char* name) {
-    auto* button = child<QPushButton>(dialog, name);
-    QVERIFY(button != nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 void highlight(QListWidget* list, const QString& text) {
     const auto found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(text));
     list->setCurrentItem(found.first());
-}
-
-// Closes the message box up now, keeping its caption and text.
-QString answerBox(QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box == nullptr) {
-        return QStringLiteral("not a message box: ") + modal->windowTitle();
-    }
-    const QString seen = box->windowTitle() + QStringLiteral(": ") + box->text();
-    box->button(QMessageBox::Ok)->click();
-    return seen;
 }
 
 } // namespace

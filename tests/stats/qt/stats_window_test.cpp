@@ -9,8 +9,9 @@
 #include "stats/qt/stats_view.h"
 #include "stats/selection_fixture.h"
 #include "stats/stats_export.h"
+#include "stats/stats_rows.h"
 #include "stats/stats_sort.h"
-#include "support/modal_driver.h"
+#include "stats_ui_support.h"
 
 #include <fstream>
 #include <sstream>
@@ -27,22 +28,6 @@
 #include <QtTest>
 
 namespace {
-
-BattingStats batter(const std::string& name, int hits, int atBats) {
-    BattingStats row;
-    setText(row.name, name);
-    row.H = hits;
-    row.AB = atBats;
-    return row;
-}
-
-PitchingStats pitcher(const std::string& name, int earned, int outs) {
-    PitchingStats row;
-    setText(row.name, name);
-    row.ER = earned;
-    row.outs = outs;
-    return row;
-}
 
 // A small season as accumulation leaves it: totals last, ratios worked out.
 StatsContext season() {
@@ -65,20 +50,6 @@ QStringList namesOf(const auto& rows) {
     return names;
 }
 
-QStringList texts(std::initializer_list<const char*> list) {
-    QStringList all;
-    for (const char* text : list) {
-        all << QString::fromUtf8(text);
-    }
-    return all;
-}
-
-void click(QWidget* dialog, const char* name) {
-    auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    QVERIFY2(button != nullptr, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 void chooseText(QComboBox* list, const QString& text) {
     const int index = list->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
@@ -92,17 +63,6 @@ void typeFileName(QWidget* modal, const QString& path) {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Stats As..."));
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
-}
-
-// Answers the message box up now; its caption and text are kept.
-QString answer(QWidget* modal, QMessageBox::StandardButton button) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box == nullptr) {
-        return QStringLiteral("not a message box: ") + modal->windowTitle();
-    }
-    const QString seen = box->windowTitle() + QStringLiteral(": ") + box->text();
-    box->button(button)->click();
-    return seen;
 }
 
 std::string contents(const std::string& path) {
@@ -150,7 +110,7 @@ void StatsWindowTest::opensOnBattingSortedByBattingAverage() {
 void StatsWindowTest::sortByEraPutsAPitcherWithoutOutsFirst() {
     StatsContext context = season();
     TStatsDialog dialog(nullptr, context, m_printer);
-    click(&dialog, "pitching");
+    press(&dialog, "pitching");
     QCOMPARE(context.showBatting, int16_t{0});
     QCOMPARE(dialog.sortBy()->count(), 24);
     QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("ERA"));
@@ -171,16 +131,16 @@ void StatsWindowTest::switchingTablesKeepsEachSortByChoiceWithoutSorting() {
     chooseText(dialog.sortBy(), QStringLiteral("At Bats"));
     QCOMPARE(namesOf(context.batting),
              texts({"Cal Wynn", "Bea Cruz", "Ann Lee", "Dot Fay", "TEAM TOTALS"}));
-    click(&dialog, "pitching");
+    press(&dialog, "pitching");
     chooseText(dialog.sortBy(), QStringLiteral("Earned Runs"));
     // Rows moved behind the window's back stay where they are when the
     // batting table comes back: it is not sorted again.
     std::swap(context.batting[0], context.batting[1]);
-    click(&dialog, "batting");
+    press(&dialog, "batting");
     QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("At Bats"));
     QCOMPARE(namesOf(context.batting),
              texts({"Bea Cruz", "Cal Wynn", "Ann Lee", "Dot Fay", "TEAM TOTALS"}));
-    click(&dialog, "batting"); // already shown: nothing changes
+    press(&dialog, "batting"); // already shown: nothing changes
     QCOMPARE(dialog.sortBy()->currentText(), QStringLiteral("At Bats"));
     // Alt+P reaches "&Pitching" before "&Print", which share the key.
     dialog.show();
@@ -229,25 +189,25 @@ void StatsWindowTest::exportAppendsTwiceThenOverwrites() {
                             if (answers.size() > 1) {
                                 whenModal(
                                     [&, answers](QWidget* second) {
-                                        asked << answer(second, answers[1]);
+                                        asked << answerBox(second, answers[1]);
                                     },
                                     &dialog);
                             }
-                            asked << answer(first, answers[0]);
+                            asked << answerBox(first, answers[0]);
                         },
                         &dialog);
                 }
                 typeFileName(files, typed);
             },
             &dialog);
-        click(&dialog, "export");
+        press(&dialog, "export");
     };
     exportWith({});
     QCOMPARE(contents(written), batting);
     QVERIFY(asked.isEmpty());
     exportWith({QMessageBox::Yes});
     QCOMPARE(contents(written), batting + "\r\n" + batting);
-    click(&dialog, "pitching");
+    press(&dialog, "pitching");
     const std::string pitching = exportText(context);
     exportWith({QMessageBox::Yes});
     QCOMPARE(contents(written), batting + "\r\n" + batting + "\r\n" + pitching);
@@ -265,9 +225,9 @@ void StatsWindowTest::exportAppendsTwiceThenOverwrites() {
 void StatsWindowTest::printAndOkCloseWithTheirResults() {
     StatsContext context = season();
     TStatsDialog dialog(nullptr, context, m_printer);
-    whenModal([](QWidget* shown) { click(shown, "print"); });
+    whenModal([](QWidget* shown) { press(shown, "print"); });
     QCOMPARE(dialog.exec(), TStatsDialog::kPrintResult);
-    whenModal([](QWidget* shown) { click(shown, "ok"); });
+    whenModal([](QWidget* shown) { press(shown, "ok"); });
     QCOMPARE(dialog.exec(), 1);
 }
 
@@ -297,7 +257,7 @@ void StatsWindowTest::theScrollRangeFitsTheWholeTable() {
     const QImage table = view->picture();
     QCOMPARE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), table.width());
     QCOMPARE(view->verticalScrollBar()->maximum() + view->viewport()->height(), table.height());
-    click(&dialog, "pitching");
+    press(&dialog, "pitching");
     QVERIFY(view->picture().height() < table.height());
     QCOMPARE(view->verticalScrollBar()->maximum(),
              std::max(0, view->picture().height() - view->viewport()->height()));
@@ -370,16 +330,16 @@ void StatsWindowTest::theMenuCommandChoosesGamesShowsTheTablesAndPrints() {
     QStringList seen;
     whenModal([&](QWidget* select) {
         seen << select->windowTitle();
-        click(select, "selectAll");
+        press(select, "selectAll");
         auto* clubs = select->findChild<QComboBox*>(QStringLiteral("clubs"));
         clubs->setCurrentIndex(clubs->findText(QStringLiteral("Harbor Cats")));
         whenModal(
             [&](QWidget* statistics) {
                 seen << statistics->windowTitle();
-                click(statistics, "print");
+                press(statistics, "print");
             },
             select);
-        click(select, "ok");
+        press(select, "ok");
     });
     desk.window.runCommand(Command::TeamAndPlayerStats);
     QCOMPARE(seen, texts({"Select Applicable Games To Analyze", "Statistics"}));
@@ -408,10 +368,10 @@ void StatsWindowTest::whileAGameIsScoredItIsSavedAndAClubPicked() {
         whenModal(
             [&](QWidget* statistics) {
                 seen << statistics->windowTitle();
-                click(statistics, "ok");
+                press(statistics, "ok");
             },
             pick);
-        click(pick, "ok");
+        press(pick, "ok");
     });
     desk.window.runCommand(Command::TeamAndPlayerStats);
     QCOMPARE(saves, 1);
@@ -422,7 +382,7 @@ void StatsWindowTest::whileAGameIsScoredItIsSavedAndAClubPicked() {
     seen.clear();
     whenModal([&](QWidget* pick) {
         seen << pick->windowTitle();
-        click(pick, "cancel");
+        press(pick, "cancel");
     });
     desk.window.runCommand(Command::TeamAndPlayerStats);
     QCOMPARE(seen, texts({"Pick Team"}));
