@@ -719,4 +719,25 @@ TEST(GameFilesTest, GamesAreReadInListOrderAndUnreadableFilesAreListed) {
               (std::vector<std::string>{folder.file("missing.gam"), folder.file("broken.gam")}));
 }
 
+TEST(GameFilesTest, FullPathsOfAnyLengthAndNoLimitOnTheirNumber) {
+    TemporaryFolder folder;
+    const std::filesystem::path deep = folder.path() / std::string(120, 'f') / "season";
+    std::filesystem::create_directories(deep);
+    StatsGame g;
+    g.hawksBatUntil(2);
+    ProgramValues values = scoringValues();
+    const std::string path = (deep / "opener.gam").string();
+    ASSERT_GT(path.size(), 150u); // far beyond the 79 bytes a stored path holds
+    ASSERT_TRUE(writeGameFile(g.game, path, values));
+    StatsContext stats;
+    setText(stats.teamName, "Harbor Cats");
+    for (int i = 0; i < 1200; ++i) {
+        AddGameFile(stats, path);
+    }
+    AccumulateStatistics(stats);
+    EXPECT_TRUE(stats.unreadFiles.empty());
+    EXPECT_EQ(stats.batting.back().GP, 1200);
+    EXPECT_EQ(rowNamed(stats.pitching, kCatsPitcher).GS, 1200);
+}
+
 } // namespace

@@ -229,6 +229,20 @@ void StatsWindowTest::printAndOkCloseWithTheirResults() {
     QCOMPARE(dialog.exec(), TStatsDialog::kPrintResult);
     whenModal([](QWidget* shown) { press(shown, "ok"); });
     QCOMPARE(dialog.exec(), 1);
+    // Setup opens the print service's printer choice and comes back.
+    QString setup;
+    whenModal([&setup, &dialog](QWidget* shown) {
+        whenModal(
+            [&setup](QWidget* printers) {
+                setup = printers->windowTitle();
+                qobject_cast<QDialog*>(printers)->reject();
+                whenModal([](QWidget* again) { press(again, "ok"); });
+            },
+            &dialog);
+        press(shown, "setup");
+    });
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(setup, QStringLiteral("Select Printer"));
 }
 
 void StatsWindowTest::unreadGamesAreNamedUnderTheTables() {
