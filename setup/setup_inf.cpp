@@ -54,12 +54,12 @@ SetupInf parseSetupInf(std::istream& in) {
     readLine(in, kItemFileLimit, inf.firstItemFile);
     readLine(in, kItemFileLimit, inf.secondItemFile);
     readLine(in, kLineLimit, totals);
+    // As scanf reads it: a total without a count still gives the total.
     unsigned long total = 0;
     int count = 0;
-    if (std::sscanf(totals.c_str(), "%lu, %d", &total, &count) == 2) {
-        inf.totalBytes = total;
-        inf.count = count;
-    }
+    std::sscanf(totals.c_str(), "%lu, %d", &total, &count);
+    inf.totalBytes = total;
+    inf.count = count;
     std::string line;
     while (readLine(in, kLineLimit, line)) {
         if (!line.empty()) {

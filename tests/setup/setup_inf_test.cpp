@@ -66,6 +66,8 @@ TEST(SetupInf, TheCountIsLimitedByTheLinesRead) {
         EXPECT_EQ(inf.installCount(), c.installed) << c.totals;
     }
     EXPECT_EQ(parse(kHead + "77, 2\n").totalBytes, 77u);
+    EXPECT_EQ(parse(kHead + "77\na,a\n").totalBytes, 77u);
+    EXPECT_EQ(parse(kHead + "77, x\na,a\n").totalBytes, 77u);
 }
 
 TEST(SetupInf, OverlongLinesAreCutWithoutShiftingTheLinesAfterThem) {
