@@ -69,3 +69,11 @@ std::filesystem::path programFolder() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path(error) : program.parent_path();
 }
+
+std::filesystem::path distributionFolder(const std::filesystem::path& startedIn,
+                                         const std::filesystem::path& programFolder) {
+    std::error_code error;
+    const bool holdsSetupInf =
+        !startedIn.empty() && std::filesystem::is_regular_file(startedIn / "setup.inf", error);
+    return holdsSetupInf ? startedIn : programFolder;
+}

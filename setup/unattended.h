@@ -23,5 +23,10 @@ std::optional<UnattendedRequest> parseUnattended(const std::vector<std::string>&
 int runUnattended(const UnattendedRequest& request, const std::filesystem::path& sourceFolder,
                   std::ostream& out);
 
-// The folder the running program lies in: the distribution folder.
+// The folder the running program lies in.
 std::filesystem::path programFolder();
+
+// The distribution folder: the folder setup was started in when it holds a
+// setup.inf, else the folder setup itself lies in.
+std::filesystem::path distributionFolder(const std::filesystem::path& startedIn,
+                                         const std::filesystem::path& programFolder);

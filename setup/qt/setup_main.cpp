@@ -1,6 +1,7 @@
 // The setup program: installs the scoring program from its distribution
-// folder, the folder this program lies in, with the dialog or, given
-// --dest DIR [--yes], without it.
+// folder (the folder it is started in when that holds a setup.inf, else the
+// folder this program lies in), with the dialog or, given --dest DIR [--yes],
+// without it.
 
 #include "setup/qt/setup_dialog.h"
 #include "setup/unattended.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QApplication>
@@ -23,7 +25,9 @@ int usage() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::filesystem::path source = programFolder();
+    std::error_code error;
+    const std::filesystem::path source =
+        distributionFolder(std::filesystem::current_path(error), programFolder());
     if (std::any_of(arguments.begin(), arguments.end(),
                     [](const std::string& a) { return a == "--dest" || a == "--yes"; })) {
         const auto request = parseUnattended(arguments);

@@ -26,6 +26,15 @@ TEST(Unattended, TakesDestAndAnOptionalYes) {
     }
 }
 
+TEST(Unattended, TheDistributionIsWhereSetupStartedWhenItHoldsSetupInf) {
+    TempFolder work;
+    writeFile(work / "dist" / "setup.inf", "Setup\n");
+    fs::create_directory(work / "elsewhere");
+    EXPECT_EQ(distributionFolder(work / "dist", work / "bin"), work / "dist");
+    EXPECT_EQ(distributionFolder(work / "elsewhere", work / "dist"), work / "dist");
+    EXPECT_EQ(distributionFolder(fs::path(), work / "dist"), work / "dist");
+}
+
 class UnattendedInstall : public ::testing::Test {
 protected:
     void SetUp() override {
