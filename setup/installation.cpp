@@ -128,6 +128,7 @@ InstallOutcome Installation::install(const InstallPlaces& places) {
         m_prompts.showProgress(progressFraction(0, total, true), 0, total);
     }
 
+    makeStartable(places.destination);
     makeProgramGroup(places.destination);
     if (m_failed > 0) {
         m_prompts.message(std::to_string(m_failed) + " of " + std::to_string(count) +
@@ -177,6 +178,28 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
     m_prompts.showProgress(progressFraction(m_bytesDone, m_values.totalBytes, false), m_bytesDone,
                            m_values.totalBytes);
     return false;
+}
+
+void Installation::makeStartable(const fs::path& destination) const {
+    // A program that came compressed has the permissions of its compressed
+    // file; whoever may read it may start it.
+    std::error_code error;
+    const fs::path program = destination / m_values.firstItemFile;
+    if (!isPlainFileName(m_values.firstItemFile) || !fs::is_regular_file(program, error)) {
+        return;
+    }
+    const fs::perms readable = fs::status(program, error).permissions();
+    fs::perms startable = fs::perms::none;
+    if ((readable & fs::perms::owner_read) != fs::perms::none) {
+        startable |= fs::perms::owner_exec;
+    }
+    if ((readable & fs::perms::group_read) != fs::perms::none) {
+        startable |= fs::perms::group_exec;
+    }
+    if ((readable & fs::perms::others_read) != fs::perms::none) {
+        startable |= fs::perms::others_exec;
+    }
+    fs::permissions(program, startable, fs::perm_options::add, error);
 }
 
 std::optional<MenuItem> Installation::groupItem(const std::string& name, const std::string& file,

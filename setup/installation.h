@@ -62,6 +62,8 @@ private:
     bool createDestination(const std::filesystem::path& destination);
     // Installs one file line; false when the disk is full and the install stops.
     bool installFile(const FileLine& line, const InstallPlaces& places, bool samePlace);
+    // The first item's file is the program: it gets leave to run.
+    void makeStartable(const std::filesystem::path& destination) const;
     void makeProgramGroup(const std::filesystem::path& destination);
     std::optional<MenuItem> groupItem(const std::string& name, const std::string& file,
                                       const std::filesystem::path& destination) const;

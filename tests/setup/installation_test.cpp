@@ -75,6 +75,21 @@ TEST_F(Installing, CopiesAndExpandsEveryFileAndMakesTheGroup) {
     EXPECT_TRUE(fs::exists(mergedMenuPath(menus)));
 }
 
+TEST_F(Installing, AProgramThatCameCompressedCanBeStarted) {
+    fs::permissions(source / "kvb",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(compressed(source / "kvb").empty());
+    fs::permissions(source / "kvb_",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(install("kvb_,kvb\nkvb.wav_,kvb.wav\n", "14000, 2"), InstallOutcome::Complete);
+    EXPECT_EQ(readFile(destination / "kvb"), expected("kvb"));
+    EXPECT_EQ(fs::status(destination / "kvb").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                  fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(fs::status(destination / "kvb.wav").permissions() & fs::perms::owner_exec,
+              fs::perms::none);
+}
+
 TEST_F(Installing, AnExistingDestinationIsOnlyUsedAfterYes) {
     writeFile(destination / "kvb", "last season's program");
     EXPECT_EQ(install(fileLines, totals), InstallOutcome::Stopped);
