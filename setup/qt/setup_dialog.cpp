@@ -74,7 +74,6 @@ TSetupDialog::TSetupDialog(std::optional<SetupInf> inf, const std::filesystem::p
     grid->addWidget(m_progress, 3, 0, 1, 2);
     m_percent->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_percent, 4, 0, 1, 2);
-    m_bytes->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_bytes, 5, 0, 1, 2);
     addLabel(grid, "Expanding file :", 6);
     grid->addWidget(m_file, 6, 1);
