@@ -187,8 +187,11 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     TCurrentBatterDialog* panel = nullptr;
     ScoringDialogPrompts prompts(&window, sound, desk.runnerDialogs);
     // The ball's landing spot is clicked on the open panel's picture.
-    prompts.setHitLocationHook([&panel]() -> std::optional<HitLocation> {
-        return panel != nullptr ? panel->view().captureHitLocation() : std::nullopt;
+    prompts.setHitLocationHook([&panel, &sound]() -> std::optional<HitLocation> {
+        if (panel == nullptr) {
+            return std::nullopt;
+        }
+        return panel->view().captureHitLocation([&sound] { sound.playClip(SoundClip::Refusal); });
     });
     PanelDialogs dialogs;
     dialogs.onBase = [](QWidget* owner, const AtBat&) { return runOnBaseDialog(owner); };

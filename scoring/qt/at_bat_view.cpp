@@ -1,8 +1,20 @@
 #include "scoring/qt/at_bat_view.h"
 
+#include "app/qt/text_placement.h"
+
+#include <algorithm>
+
+#include <QCursor>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+constexpr int kPromptHeight = 24;
+const QColor kPromptBackground(255, 255, 160);
+
+} // namespace
 
 TAtBatView::TAtBatView(QWidget* parent, const AtBat& atBat, NamesSource names)
     : QWidget(parent), m_atBat(atBat), m_names(std::move(names)) {
@@ -13,11 +25,23 @@ TAtBatView::TAtBatView(QWidget* parent, const AtBat& atBat, NamesSource names)
 void TAtBatView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, m_painter.paint(m_atBat, m_names ? m_names() : AtBatPictureNames{}));
+    if (m_capturing) {
+        // The question stands where the scorer looks: on the field itself,
+        // in a band across the picture's foot.
+        const QRect band(0, height() - kPromptHeight, width(), kPromptHeight);
+        painter.fillRect(band, kPromptBackground);
+        painter.setPen(Qt::black);
+        painter.drawRect(band.adjusted(0, 0, -1, -1));
+        painter.setFont(programFont(QStringLiteral("Arial"), 15, 600));
+        painter.drawText(band, Qt::AlignCenter, QStringLiteral("Where was ball hit?"));
+    }
 }
 
-std::optional<HitLocation> TAtBatView::captureHitLocation() {
+std::optional<HitLocation> TAtBatView::captureHitLocation(std::function<void()> refused) {
     m_hit.reset();
+    m_refused = std::move(refused);
     m_capturing = true;
+    update();
     setCursor(Qt::CrossCursor);
     // Clicks anywhere come here while capturing; only one on the picture counts.
     grabMouse(Qt::CrossCursor);
@@ -35,11 +59,25 @@ void TAtBatView::mousePressEvent(QMouseEvent* event) {
     }
     const QPoint click = event->position().toPoint();
     if (!rect().contains(click)) {
+        if (m_refused) {
+            m_refused();
+        }
         return;
     }
     m_hit = HitLocation{static_cast<int16_t>(click.x()), static_cast<int16_t>(click.y())};
     endCapture();
     update();
+}
+
+// The pointer is kept on the picture while the view waits for the click.
+void TAtBatView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (m_capturing && !rect().contains(at)) {
+        const QPoint kept(std::clamp(at.x(), 0, width() - 1), std::clamp(at.y(), 0, height() - 1));
+        QCursor::setPos(mapToGlobal(kept));
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TAtBatView::hideEvent(QHideEvent* event) {
@@ -52,8 +90,10 @@ void TAtBatView::endCapture() {
         return;
     }
     m_capturing = false;
+    m_refused = nullptr;
     releaseMouse();
     unsetCursor();
+    update();
     if (m_stopWaiting) {
         m_stopWaiting();
     }

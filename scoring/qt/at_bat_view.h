@@ -9,8 +9,9 @@
 #include <QWidget>
 
 // The panel's picture of the at-bat being scored. It also takes the hit
-// location: while it captures, the cross cursor marks the field and the next
-// left click inside the picture is where the ball was hit.
+// location: while it captures, the picture asks "Where was ball hit?", the
+// cross cursor marks the field and stays on it, and the next left click
+// inside the picture is where the ball was hit.
 class TAtBatView : public QWidget {
 public:
     using NamesSource = std::function<AtBatPictureNames()>;
@@ -18,8 +19,9 @@ public:
     TAtBatView(QWidget* parent, const AtBat& atBat, NamesSource names);
 
     // Waits, with the program running, for the click on the field; empty
-    // when the view went away first.
-    std::optional<HitLocation> captureHitLocation();
+    // when the view went away first. A click anywhere else calls `refused`
+    // (the refusal sound) and the wait goes on.
+    std::optional<HitLocation> captureHitLocation(std::function<void()> refused);
     bool capturing() const { return m_capturing; }
 
     QSize sizeHint() const override { return {AtBatPainter::kWidth, AtBatPainter::kHeight}; }
@@ -27,6 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -38,4 +41,5 @@ private:
     bool m_capturing = false;
     std::optional<HitLocation> m_hit;
     std::function<void()> m_stopWaiting;
+    std::function<void()> m_refused;
 };

@@ -2,6 +2,7 @@
 #include "scorecard/qt/scorecard_cell_painter.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scoring/qt/at_bat_painter.h"
+#include "scoring/qt/at_bat_view.h"
 #include "support/sample_records.h"
 
 #include <QtTest>
@@ -49,6 +50,7 @@ private slots:
     void aDoubleClickOnABorderHitsNothing();
     void theAtBatOnShowIsDrawnBeforeItIsStored();
     void aBoxIsDrawnAnewWhenItsAtBatChanges();
+    void thePictureAsksWhereTheBallWasHit();
 };
 
 void ScoringViewsTest::thePanelPictureDrawsThePathBetweenTheBases() {
@@ -216,6 +218,46 @@ void ScoringViewsTest::aBoxIsDrawnAnewWhenItsAtBatChanges() {
     runner.advanceCodes[0] = AdvanceCode::BattedForward;
     QCOMPARE(boxAt(1), painter.cellImage(runner, false));
     QCOMPARE(boxAt(2), painter.cellImage(batter, true));
+}
+
+void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
+    AtBat single;
+    single.onBase = 1;
+    single.reachCode = ReachCode::Single;
+    single.base = 1;
+    QWidget panel; // the picture stands in the panel with room round it
+    panel.resize(300, 300);
+    TAtBatView view(&panel, single, {});
+    view.move(60, 40);
+    panel.show();
+    const auto foot = [&view] {
+        return view.grab().toImage().copy(0, view.height() - 20, view.width(), 20);
+    };
+    const QImage idle = foot();
+
+    QImage asking;
+    int refusals = 0;
+    bool waitingOn = false;
+    QTimer::singleShot(0, &view, [&] {
+        asking = foot();
+        // The picture holds the mouse: clicks beside it come to it, in its
+        // own coordinates, and are refused; the wait goes on.
+        waitingOn = QWidget::mouseGrabber() == &view;
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(-40, 60));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 180));
+        waitingOn = waitingOn && view.capturing();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(120, 60));
+    });
+    const auto hit = view.captureHitLocation([&refusals] { ++refusals; });
+
+    QVERIFY(asking != idle); // the question stands on the picture's foot
+    QCOMPARE(refusals, 2);
+    QVERIFY(waitingOn);
+    QVERIFY(hit.has_value());
+    QCOMPARE(hit->x, int16_t(120));
+    QCOMPARE(hit->y, int16_t(60));
+    QVERIFY(!view.capturing());
+    QCOMPARE(foot(), idle); // and is gone once the ball is placed
 }
 
 QTEST_MAIN(ScoringViewsTest)
