@@ -4,6 +4,7 @@
 #include "app/qt/text_placement.h"
 #include "plots/qt/plot_painter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 PlotView::PlotView(QWidget* parent, const PlotContext& context)
@@ -28,13 +29,17 @@ void PlotView::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.setFont(programFont(QStringLiteral("Arial"), 18, 600));
     drawTextCentred(painter, kPlotViewWidth / 2, 0, plotTitle(m_context));
-    // The labels sit on the pictures' lower edge, in white to stand out on
-    // the grass.
-    painter.setPen(Qt::white);
+    // The labels sit across the pictures' lower edge, half on the grass and
+    // half below it: each on a light plate of its own so every letter reads.
+    const QFontMetrics metrics = painter.fontMetrics();
     for (int k = 0; k < 3; ++k) {
-        drawTextCentred(painter, plotViewCopyLeft(k) + kPlotPictureWidth / 2,
-                        kPlotViewTop + kPlotPictureHeight - 15,
-                        QString::fromLatin1(kPlotLabels[k]));
+        const QString label = QString::fromLatin1(kPlotLabels[k]);
+        const int width = metrics.horizontalAdvance(label);
+        const int left = plotViewCopyLeft(k) + kPlotPictureWidth / 2 - width / 2;
+        const int top = kPlotViewTop + kPlotPictureHeight - 15;
+        painter.fillRect(QRect(left - 3, top, width + 6, metrics.height()),
+                         QColor(255, 255, 255, 210));
+        drawTextAt(painter, left, top, label);
     }
     paintPlotMarkers(painter, m_context, placement);
 }
