@@ -191,6 +191,10 @@ TEST_F(PrintTest, BlankSheets) {
     EXPECT_NE(pageText(pdf, 1).find("VS"), std::string::npos);
     ASSERT_EQ(kvbtool("print blank " + pdf).status, 0);
     EXPECT_EQ(pageCount(pdf), 1);
+    // Ten sheets, not nine: no job is cut short.
+    ASSERT_EQ(kvbtool("print blank --pages 10 " + pdf).status, 0);
+    EXPECT_EQ(pageCount(pdf), 10);
+    EXPECT_NE(pageText(pdf, 10).find("Page 10"), std::string::npos);
     for (const char* pages : {"0", "11", "two", "-1"}) {
         expectOneLineFailure(kvbtool(std::string("print blank --pages ") + pages + " " + pdf));
     }
