@@ -50,6 +50,9 @@ GameDocument sheetGame() {
     homeRun.rbi = 1;
     homeRun.strikes = 2;
     homeRun.balls = 1;
+    // Hit to (131, 57) on the panel's picture: (122, 47) in the box.
+    homeRun.hitX = 131;
+    homeRun.hitY = 57;
     AtBat lookingK = atBatIn(0, players[1]);
     lookingK.isOut = 1;
     lookingK.outCode = OutCode::StrikeOutLooking;
@@ -96,6 +99,14 @@ private slots:
         QVERIFY(isColour(page, homeRun + QPoint(94, 89), black));
         QVERIFY(isColour(page, homeRun + QPoint(70, 89), black));
         QVERIFY(isColour(page, homeRun + QPoint(70, 114), black));
+        // The hit line runs from home plate to where the ball went, and no
+        // further.
+        const QColor blue(Qt::blue);
+        QVERIFY(isColour(page, homeRun + QPoint(102, 87), blue));
+        QVERIFY(isColour(page, homeRun + QPoint(121, 49), blue) ||
+                isColour(page, homeRun + QPoint(122, 48), blue));
+        QVERIFY(!isColour(page, homeRun + QPoint(127, 37), blue));
+        QVERIFY(!isColour(page, homeRun + QPoint(132, 47), blue));
         // Two strikes and one ball in the count boxes; the third strike box
         // and the second ball box stay empty.
         QVERIFY(isColour(page, homeRun + QPoint(140, 11), grey));
