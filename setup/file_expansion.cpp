@@ -211,10 +211,11 @@ Kind kindOf(int fd) {
 }
 
 // A name beside `destination` that nothing else uses, opened exclusively.
+// It leaves out the destination's own name, which may already be as long as
+// a name can be.
 int createTemporary(const std::filesystem::path& destination, mode_t mode,
                     std::filesystem::path& temporary) {
-    const std::string stem =
-        "." + destination.filename().string() + ".setup-" + std::to_string(::getpid()) + "-";
+    const std::string stem = ".setup-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = destination.parent_path() / (stem + std::to_string(attempt));
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

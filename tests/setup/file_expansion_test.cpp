@@ -2,6 +2,7 @@
 #include "setup/setup_fixture.h"
 #include "support/file_size_limit.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -51,6 +52,16 @@ TEST_F(FileExpansion, CopiesAnyOtherFileUnchangedWithItsPermissions) {
     EXPECT_EQ(readFile(folder / "out" / "kvb"), readFile(original));
     EXPECT_NE(fs::status(folder / "out" / "kvb").permissions() & fs::perms::owner_exec,
               fs::perms::none);
+}
+
+TEST_F(FileExpansion, ANameAsLongAsAFolderAllowsIsWritten) {
+    const std::string longest(NAME_MAX, 'k');
+    for (const fs::path& source : {packed, original}) {
+        const CopyResult result = copyExpanding(source, folder / "out" / longest);
+        EXPECT_FALSE(result.failure) << source;
+        EXPECT_TRUE(readFile(folder / "out" / longest) == readFile(original)) << source;
+    }
+    EXPECT_EQ(namesIn(folder / "out"), std::vector<std::string>{longest});
 }
 
 TEST_F(FileExpansion, RefusesBrokenFilesWithTheirCodes) {
