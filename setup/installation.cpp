@@ -82,7 +82,12 @@ void Installation::open() {
 }
 
 fs::path Installation::defaultDestination() const {
-    return homeFolder() / m_values.destinationFolder;
+    // Line 2 is a folder below the root of a drive, in the distribution's
+    // convention with backslashes; here it is a folder below the home folder.
+    std::string folder = m_values.destinationFolder;
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    folder.erase(0, folder.find_first_not_of('/'));
+    return homeFolder() / folder;
 }
 
 bool Installation::createDestination(const fs::path& destination) {

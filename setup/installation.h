@@ -50,7 +50,8 @@ public:
     bool hasSetupInf() const { return m_inf.has_value(); }
     // setup.inf's values, empty ones when it could not be read.
     const SetupInf& inf() const { return m_values; }
-    // Line 2 of setup.inf under the home folder.
+    // Line 2 of setup.inf under the home folder, its backslashes taken as
+    // folder separators.
     std::filesystem::path defaultDestination() const;
 
     // Creates the destination (asking first when it exists), copies and

@@ -213,6 +213,24 @@ TEST_F(Installing, WithoutSetupInfThereIsNothingToInstall) {
     EXPECT_FALSE(fs::exists(destination));
 }
 
+TEST(DefaultDestination, IsLineTwoUnderTheHomeFolder) {
+    ScopedVariable home("HOME", "/home/k");
+    RecordingSetupPrompts prompts;
+    struct Case {
+        const char* line;
+        const char* destination;
+    };
+    for (const Case& c :
+         {Case{"kestrova", "/home/k/kestrova"}, Case{"My Programs", "/home/k/My Programs"},
+          Case{"\\kestrova", "/home/k/kestrova"}, Case{"/kestrova", "/home/k/kestrova"},
+          Case{"quorvel\\kestrova", "/home/k/quorvel/kestrova"}}) {
+        SetupInf inf;
+        inf.destinationFolder = c.line;
+        const Installation installation(inf, "setup.inf", {}, prompts);
+        EXPECT_EQ(installation.defaultDestination(), fs::path(c.destination)) << c.line;
+    }
+}
+
 TEST(NativePaths, TakeTheWholeTextWithItsBlanks) {
     const char* home = std::getenv("HOME");
     EXPECT_EQ(nativePath("/home/k/My Programs"), fs::path("/home/k/My Programs"));
