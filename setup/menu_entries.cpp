@@ -87,9 +87,7 @@ std::string groupDirectory() {
 }
 
 std::string mergedMenu(const GroupItems& items) {
-    std::string menu = "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                       " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-                       "<Menu>\n"
+    std::string menu = "<Menu>\n"
                        "  <Name>Applications</Name>\n"
                        "  <Menu>\n";
     menu += std::string("    <Name>") + kProgramGroup + "</Name>\n";

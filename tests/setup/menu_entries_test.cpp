@@ -41,7 +41,6 @@ TEST(MenuEntries, AreValidForAnyFolderName) {
         EXPECT_EQ(std::system(command.c_str()), 0) << readFile(entry);
     }
     const std::string menu = readFile(mergedMenuPath(menus));
-    EXPECT_TRUE(menu.starts_with("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\""));
     EXPECT_NE(menu.find("<Name>Quorvel Software</Name>"), std::string::npos);
     EXPECT_NE(menu.find("<Directory>quorvel-software.directory</Directory>"), std::string::npos);
     EXPECT_NE(menu.find("<Filename>quorvel-kestrova.desktop</Filename>"), std::string::npos);
