@@ -95,10 +95,11 @@ LineupPlaces buildPlaces(const Team& team) {
     LineupPlaces built;
     built.hasPitcherPlace = team.usesDesignatedHitter == 1 && team.pitcher.battingOrder == 0;
     const int count = team.header.batterCount + (built.hasPitcherPlace ? 1 : 0);
-    built.places.assign(static_cast<std::size_t>(std::max(count, 0)), Player{});
-    for (auto& place : built.places) {
-        place.name.fill('\0');
-    }
+    // A place nobody holds has no player and no fielding position: it must
+    // neither clash with the pitcher nor stand in for him.
+    Player nobody;
+    nobody.position = PositionCode::Bench;
+    built.places.assign(static_cast<std::size_t>(std::max(count, 0)), nobody);
     for (const Player& player : team.players) {
         if (player.battingOrder != 0 && player.battingOrder <= count) {
             built.places[static_cast<std::size_t>(player.battingOrder - 1)] = player;
@@ -137,7 +138,8 @@ int LineupChanges::positionRowOf(Side side, int index) const {
 bool LineupChanges::choose(Side side, int index, const PlaceChoice& choice) {
     LineupPlaces& edited = placesOf(side);
     const auto& roster = team(side).players;
-    if (index < 0 || index >= edited.placeCount()) {
+    // Places beyond the rows shown keep their players.
+    if (index < 0 || index >= std::min(edited.placeCount(), kLineupRows)) {
         return false;
     }
     if (choice.rosterRow &&
@@ -157,12 +159,13 @@ bool LineupChanges::choose(Side side, int index, const PlaceChoice& choice) {
         place = roster[static_cast<std::size_t>(*choice.rosterRow)];
     }
     if (choice.positionRow) {
-        if (*choice.positionRow == kRemoveDesignatedHitterRow) {
-            edited.removeDH = true;
-            place.position = PositionCode::Bench;
-        } else {
-            place.position = static_cast<PositionCode>(*choice.positionRow);
+        // Another row chosen on the pitcher's place takes "REMOVE DH" back.
+        const bool removeDH = *choice.positionRow == kRemoveDesignatedHitterRow;
+        if (edited.isPitcherPlace(index)) {
+            edited.removeDH = removeDH;
         }
+        place.position =
+            removeDH ? PositionCode::Bench : static_cast<PositionCode>(*choice.positionRow);
     }
     place.battingOrder = edited.isPitcherPlace(index) ? 0 : static_cast<int16_t>(index + 1);
     return true;

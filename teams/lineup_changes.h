@@ -76,8 +76,10 @@ public:
 
     // ReadTeam for one place: a full copy of the chosen roster player, the
     // chosen position, and the place's batting order (0 on the pitcher's
-    // place). False, changing nothing, for a place, roster row or position
-    // row that does not exist, or "REMOVE DH" on another place.
+    // place). False, changing nothing, for a place no row shows (beyond the
+    // 20th), a roster row or position row that does not exist, or "REMOVE
+    // DH" on another place. Another position on the pitcher's place takes
+    // "REMOVE DH" back.
     bool choose(Side side, int index, const PlaceChoice& choice);
     // ReadTeam for the rows shown: row i is place i.
     void readTeam(Side side, const std::vector<PlaceChoice>& rows);

@@ -31,9 +31,9 @@ TModifyPlayerDialog::TModifyPlayerDialog(QWidget* parent, PlayerCorrections& cor
     for (const auto& row : uniformRowTexts()) {
         m_uniform->addItem(QString::fromStdString(row));
     }
-    m_home = new QRadioButton(QStringLiteral("&Home Team"), this);
+    m_home = new QRadioButton(QStringLiteral("Home Team"), this);
     m_home->setObjectName(QStringLiteral("home"));
-    m_visitor = new QRadioButton(QStringLiteral("&Visiting Team"), this);
+    m_visitor = new QRadioButton(QStringLiteral("Visiting Team"), this);
     m_visitor->setObjectName(QStringLiteral("visitor"));
     (corrections.shownTeam() == Side::Visitor ? m_visitor : m_home)->setChecked(true);
     connect(m_home, &QRadioButton::clicked, this, [this] { switchTo(Side::Home); });

@@ -185,6 +185,27 @@ TEST_F(LineupChangesTest, PinchRunnerForARunnerWhoRanForTheBatter) {
         << "the courtesy runner's base, found by the place in the order";
 }
 
+// A batting order longer than the lineup leaves a place nobody holds: it
+// shows no player and no fielding position, so it neither clashes with the
+// pitcher nor stands in for him.
+TEST_F(LineupChangesTest, EmptyPlaceHoldsNobodyAtNoPosition) {
+    game.visitor.header.batterCount = 10;
+    LineupChanges changes(game, values);
+    ASSERT_EQ(changes.places(Side::Visitor).placeCount(), 10);
+    EXPECT_EQ(changes.rosterRowOf(Side::Visitor, 9), std::nullopt);
+    EXPECT_EQ(changes.positionRowOf(Side::Visitor, 9), positionNumber(PositionCode::Bench));
+    put(changes, Side::Visitor, 7, "Riv Batter 7", PositionCode::CenterField);
+    put(changes, Side::Visitor, 8, "Riv Batter 8", PositionCode::LeftField);
+    ASSERT_TRUE(confirm(changes)) << prompts.log.back();
+    EXPECT_EQ(game.visitorHistory.size(), 11u);
+    EXPECT_TRUE(prompts.log.empty());
+
+    LineupChanges noPitcher(game, values);
+    put(noPitcher, Side::Visitor, 1, "Riv Batter 1", PositionCode::DesignatedHitter);
+    EXPECT_FALSE(confirm(noPitcher));
+    EXPECT_EQ(prompts.log.back(), "No Pitcher Assigned: Team River Hawks has no Pitcher");
+}
+
 struct RefusalCase {
     const char* label;
     int place;
@@ -300,6 +321,21 @@ TEST_F(DesignatedHitterTest, PitcherBatsForTheRemovedDesignatedHitter) {
     EXPECT_EQ(game.visitor.usesDesignatedHitter, 0);
 }
 
+// "REMOVE DH" chosen and then taken back on the same row: the designated
+// hitter stays and nothing changes.
+TEST_F(DesignatedHitterTest, RemoveDesignatedHitterTakenBack) {
+    LineupChanges changes(game, values);
+    ASSERT_TRUE(changes.choose(Side::Visitor, 9, {std::nullopt, kRemoveDesignatedHitterRow}));
+    ASSERT_TRUE(
+        changes.choose(Side::Visitor, 9, {std::nullopt, positionNumber(PositionCode::Pitcher)}));
+    EXPECT_FALSE(changes.places(Side::Visitor).removeDH);
+    EXPECT_EQ(changes.positionRowOf(Side::Visitor, 9), positionNumber(PositionCode::Pitcher));
+    ASSERT_TRUE(confirm(changes));
+    EXPECT_EQ(game.visitor.usesDesignatedHitter, 1);
+    EXPECT_EQ(game.visitorHistory.size(), 10u);
+    EXPECT_EQ(textOf(game.visitor.pitcher.name), "Riv Starter");
+}
+
 TEST_F(DesignatedHitterTest, TwentyBattersGiveTwentyOnePlacesAndTwentyRows) {
     Team& team = game.visitor;
     for (int slot = 10; slot <= 20; ++slot) {
@@ -315,6 +351,10 @@ TEST_F(DesignatedHitterTest, TwentyBattersGiveTwentyOnePlacesAndTwentyRows) {
     rows[19] = {rosterRow(Side::Visitor, "Riv Reliever"),
                 positionNumber(PositionCode::PinchHitter)};
     changes.readTeam(Side::Visitor, rows);
+    EXPECT_FALSE(changes.choose(
+        Side::Visitor, 20,
+        {rosterRow(Side::Visitor, "Riv Reliever"), positionNumber(PositionCode::Pitcher)}))
+        << "no row shows the 21st place";
     const auto& places = changes.places(Side::Visitor).places;
     EXPECT_EQ(textOf(places[19].name), "Riv Reliever");
     EXPECT_EQ(places[19].battingOrder, 20);

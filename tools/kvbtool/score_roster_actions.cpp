@@ -7,6 +7,7 @@
 #include "teams/player_corrections.h"
 #include "teams/substitution_undo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 
@@ -123,7 +124,8 @@ void lineup(ScoringLoop& loop, ScriptReader& script, std::ostream& out) {
                          "cancel");
         }
         const Side side = changes.shownTeam();
-        const int count = changes.places(side).placeCount();
+        // The rows the dialog shows: a 21st place keeps its player.
+        const int count = std::min(changes.places(side).placeCount(), kLineupRows);
         const auto place = number(line.words[0]);
         if (!place || *place < 1 || *place > count) {
             stopAt(line, "'" + line.words[0] + "' is not a place of " +

@@ -272,6 +272,8 @@ void LineupDialogsTest::modifyPlayerKeepsEditsAcrossRowsAndTeams() {
     TModifyPlayerDialog dialog(nullptr, corrections);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Player"));
+    QCOMPARE(child<QRadioButton>(&dialog, "home")->text(), QStringLiteral("Home Team"));
+    QCOMPARE(child<QRadioButton>(&dialog, "visitor")->text(), QStringLiteral("Visiting Team"));
     QVERIFY(child<QRadioButton>(&dialog, "visitor")->isChecked());
     auto* roster = child<QListWidget>(&dialog, "roster");
     auto* name = child<QLineEdit>(&dialog, "name");
