@@ -58,14 +58,17 @@ void drawHolder(QPainter& painter, const Columns& columns, int y, const Player& 
 }
 
 // A small triangle telling in which half of the inning a player came in:
-// at the right edge for the top, at the entry column for the bottom.
-void drawEntryMark(QPainter& painter, const Columns& columns, int y, const Player& player) {
+// hanging from the top of his line at the right edge for the top half,
+// standing in his line at the entry column for the bottom half. Both stay
+// on his own line, so a mark never seems to belong to the line above.
+void drawEntryMark(QPainter& painter, const Columns& columns, int lineTop, const Player& player) {
     QPolygon mark;
     if (player.entryTop == 1) {
         const int x = columns.right + 1;
-        mark << QPoint(x - 16, y) << QPoint(x - 16, y + 6) << QPoint(x - 22, y);
+        mark << QPoint(x - 16, lineTop) << QPoint(x - 16, lineTop + 6) << QPoint(x - 22, lineTop);
     } else {
         const int x = columns.entry;
+        const int y = lineTop + 6;
         mark << QPoint(x - 4, y) << QPoint(x - 4, y - 6) << QPoint(x + 2, y);
     }
     painter.save();
@@ -162,9 +165,9 @@ void SituationPane::paintEvent(QPaintEvent*) {
         }
         const int middle = top + kCellHeight / 2;
         drawHolder(painter, columns, top + 2, holders->previous, true);
-        drawEntryMark(painter, columns, top, holders->previous);
+        drawEntryMark(painter, columns, top + 2, holders->previous);
         drawHolder(painter, columns, middle + 2, holders->current, true);
-        drawEntryMark(painter, columns, middle, holders->current);
+        drawEntryMark(painter, columns, middle + 2, holders->current);
     }
 
     // The grid and its header.

@@ -1,6 +1,8 @@
+#include "app/qt/text_placement.h"
 #include "resources/picture_geometry.h"
 #include "scorecard/qt/scorecard_cell_painter.h"
 #include "scorecard/qt/scorecard_window.h"
+#include "scorecard/qt/situation_pane.h"
 #include "scoring/qt/at_bat_painter.h"
 #include "scoring/qt/at_bat_view.h"
 #include "support/sample_records.h"
@@ -38,6 +40,35 @@ int pixelsOf(const QImage& image, const QColor& colour, const QRect& area) {
     return count;
 }
 
+// The lineup pane of River Hawks at bat in the 5th, their second slot
+// changed twice, in the half-innings given (1 = top).
+QImage lineupPane(int16_t firstTop, int16_t secondTop) {
+    GameDocument game;
+    game.visitor = nineManTeam("River Hawks");
+    game.visitor.pitcher = game.visitor.players[0];
+    game.home = nineManTeam("Harbor Cats");
+    game.home.pitcher = game.home.players[0];
+    game.buildLineupHistories();
+    Player bench = makePlayer("Riv Bench", 44, PositionCode::Catcher, 2);
+    bench.entryInning = 1;
+    bench.entryTop = firstTop;
+    Player back = makePlayer("Riv Other", 55, PositionCode::Catcher, 2);
+    back.entryInning = 3;
+    back.entryTop = secondTop;
+    game.visitorHistory.push_back(bench);
+    game.visitorHistory.push_back(back);
+    game.currentSlot = 6;
+    ProgramValues values;
+    values.gameActive = 1;
+    values.state.topHalf = 1;
+    values.state.currentInning = 4;
+    SituationPane pane(nullptr, values);
+    pane.resize(320, 400);
+    pane.setGame(&game, nullptr);
+    pane.show();
+    return pane.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 class ScoringViewsTest : public QObject {
@@ -51,6 +82,7 @@ private slots:
     void theAtBatOnShowIsDrawnBeforeItIsStored();
     void aBoxIsDrawnAnewWhenItsAtBatChanges();
     void thePictureAsksWhereTheBallWasHit();
+    void anEntryMarkStaysOnItsOwnLine();
 };
 
 void ScoringViewsTest::thePanelPictureDrawsThePathBetweenTheBases() {
@@ -261,4 +293,21 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
 }
 
 QTEST_MAIN(ScoringViewsTest)
+// The marks of a change in either half of an inning stand on the line of
+// the man who came in: never on the slot above, never on the other line.
+void ScoringViewsTest::anEntryMarkStaysOnItsOwnLine() {
+    const int h = QFontMetrics(programFont(QStringLiteral("Arial"), 14, 600)).height();
+    const int slotTop = h + 48; // the second slot
+    const QRect slotAbove(0, 0, 320, slotTop);
+    const QRect upperLine(0, slotTop + 1, 320, 23);
+    const QRect lowerLine(0, slotTop + 25, 320, 23);
+    const QImage top = lineupPane(1, 1);
+    const QImage bottomFirst = lineupPane(0, 1);
+    const QImage bottomSecond = lineupPane(1, 0);
+    QCOMPARE(bottomFirst.copy(slotAbove), top.copy(slotAbove));
+    QVERIFY(bottomFirst.copy(upperLine) != top.copy(upperLine));
+    QCOMPARE(bottomSecond.copy(upperLine), top.copy(upperLine));
+    QVERIFY(bottomSecond.copy(lowerLine) != top.copy(lowerLine));
+}
+
 #include "scoring_views_test.moc"
