@@ -92,4 +92,27 @@ TEST_F(RetroTest, ABadGameIsNamedByFileAndLineAndWritesNothing) {
         << refused.err;
 }
 
+TEST_F(RetroTest, ExportWritesImportedAndScoredGamesAsOneEventFile) {
+    ASSERT_EQ(kvbtool("retro import " + kRetro + "2019HOU.EVA " + out).status, 0);
+    // A game scored with the program, stopped in the second inning.
+    const auto exported =
+        kvbtool("retro export " + out + "/HOU201909050.gam " + kRetro + "../opener.gam");
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out.rfind("id,HOU201909050\n", 0), 0u);
+    EXPECT_NE(exported.out.find("id,HAR202607040\n"), std::string::npos);
+
+    const std::string file = folder.file("2019EXP.EVA");
+    std::ofstream(file, std::ios::binary) << exported.out;
+    const std::string again = folder.file("again");
+    std::filesystem::create_directory(again);
+    const auto imported = kvbtool("retro import " + file + " " + again);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(std::filesystem::exists(again + "/HOU201909050.gam"));
+    EXPECT_TRUE(std::filesystem::exists(again + "/HAR202607040.gam"));
+
+    const auto missing = kvbtool("retro export " + folder.file("none.gam"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+}
+
 } // namespace

@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "       kvbtool print plot --batter NAME --pitcher NAME [--paper letter|a4] OUT.pdf "
     "GAME.gam...\n"
     "       kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n"
-    "       kvbtool retro import EVENTFILE... OUTDIR [--game ID]...\n";
+    "       kvbtool retro import EVENTFILE... OUTDIR [--game ID]...\n"
+    "       kvbtool retro export GAME.gam...\n";
 
 } // namespace
 

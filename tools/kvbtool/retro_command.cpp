@@ -2,6 +2,7 @@
 #include "data/game_file.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
+#include "interchange/game_export.h"
 #include "interchange/game_import.h"
 
 #include <filesystem>
@@ -9,8 +10,13 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 // kvbtool retro import EVENTFILE... OUTDIR [--game ID]...
+// kvbtool retro export GAME.gam...
+//
+// Export writes the games, one after another, as one event file on standard
+// output.
 //
 // Every game of the files (or only those named) becomes OUTDIR/ID.gam, scored
 // through the engine; one summary line a file on standard error; a game that
@@ -140,6 +146,34 @@ int runRetroImport(const std::vector<std::string>& args) {
     return failed ? 1 : 0;
 }
 
+int runRetroExport(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return fail(std::string("retro export: no game given (") + kRetroUsage + ")");
+    }
+    // Games of the same teams on the same day are numbered 1, 2, ... in the
+    // order given, as Retrosheet numbers a double-header.
+    std::map<std::tuple<std::string, int, int, int>, int> seen;
+    std::vector<std::pair<GameDocument, std::tuple<std::string, int, int, int>>> games;
+    for (const std::string& path : args) {
+        GameDocument game;
+        ProgramValues values;
+        const FileResult read = readGameFile(game, path, false, values);
+        if (!read) {
+            return fail(read.reason());
+        }
+        const auto day = std::tuple{textOf(game.info.homeTeamName), int{game.info.dateYear},
+                                    int{game.info.dateMonth}, int{game.info.dateDay}};
+        ++seen[day];
+        games.emplace_back(std::move(game), day);
+    }
+    std::map<std::tuple<std::string, int, int, int>, int> numbered;
+    for (const auto& [game, day] : games) {
+        const int number = seen[day] > 1 ? ++numbered[day] : 0;
+        std::cout << exportGame(game, number);
+    }
+    return 0;
+}
+
 } // namespace
 
 int runRetro(const std::vector<std::string>& args) {
@@ -149,6 +183,9 @@ int runRetro(const std::vector<std::string>& args) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "import") {
         return runRetroImport(rest);
+    }
+    if (args[0] == "export") {
+        return runRetroExport(rest);
     }
     return fail(std::string("retro: unknown subcommand '") + args[0] + "' (" + kRetroUsage + ")");
 }

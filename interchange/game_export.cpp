@@ -1,0 +1,672 @@
+#include "interchange/game_export.h"
+
+#include "data/cp1252.h"
+#include "interchange/event_teams.h"
+#include "interchange/hit_locations.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::string nameOf(const Player& player) {
+    return utf8FromCp1252(textOf(player.name));
+}
+
+std::vector<std::string> words(const std::string& name) {
+    std::vector<std::string> found;
+    std::istringstream in(name);
+    for (std::string word; in >> word;) {
+        found.push_back(word);
+    }
+    return found;
+}
+
+std::string lettersOf(const std::string& text) {
+    std::string letters;
+    for (const char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return letters;
+}
+
+// Codes the engine gives a base gained on the runner's own play; every
+// other code is gained on a batter's play.
+bool ownPlay(AdvanceCode code) {
+    return code == AdvanceCode::StolenBase || code == AdvanceCode::WildPitch ||
+           code == AdvanceCode::PassedBall || code == AdvanceCode::Balk;
+}
+
+const char* ownPlayText(AdvanceCode code) {
+    switch (code) {
+    case AdvanceCode::StolenBase:
+        return "SB";
+    case AdvanceCode::WildPitch:
+        return "WP";
+    case AdvanceCode::PassedBall:
+        return "PB";
+    default:
+        return "BK";
+    }
+}
+
+std::string baseText(int base) {
+    return base == 4 ? "H" : std::to_string(base);
+}
+
+std::string chainOf(const std::array<FielderEntry, kMaxFielders>& fielders, int16_t count) {
+    std::string chain;
+    for (int i = 0; i < std::min<int>(count, kMaxFielders); ++i) {
+        const int position = positionNumber(fielders[static_cast<std::size_t>(i)].position);
+        if (position >= 1 && position <= 9) {
+            chain += static_cast<char>('0' + position);
+        }
+    }
+    return chain;
+}
+
+std::string fieldersOf(const AtBat& atBat) {
+    return chainOf(atBat.fielders, atBat.fielderCount);
+}
+
+// The batter's base right after his own play.
+int16_t reachedBase(const AtBat& atBat) {
+    switch (atBat.reachCode) {
+    case ReachCode::Double:
+        return 2;
+    case ReachCode::Triple:
+        return 3;
+    case ReachCode::HomeRun:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+class GameWriter {
+public:
+    GameWriter(const GameDocument& game, int number) : m_game(game), m_number(number) {}
+
+    std::string write() {
+        header();
+        for (int team = 0; team < 2; ++team) {
+            starters(team);
+        }
+        for (int16_t inning = 0; inning < kInningCount; ++inning) {
+            for (int team = 0; team < 2; ++team) {
+                half(inning, team);
+            }
+        }
+        earnedRuns();
+        return m_out.str();
+    }
+
+private:
+    Side sideOf(int team) const { return team == 0 ? Side::Visitor : Side::Home; }
+
+    std::string id(const Player& player) { return playerIdFor(nameOf(player)); }
+
+    void header() {
+        const GameInfo& info = m_game.info;
+        const std::string home = teamCodeFor(nameOf(Player{info.homeTeamName}));
+        const int year = info.dateYear + 1900;
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d%02d%02d", year, info.dateMonth, info.dateDay);
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%04d/%02d/%02d", year, info.dateMonth, info.dateDay);
+        const int hour = info.timeHour % 12 == 0 ? 12 : info.timeHour % 12;
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d%s", hour, info.timeMinute,
+                      info.timeHour >= 12 ? "PM" : "AM");
+        m_out << "id," << home << date << m_number << "\n"
+              << "version,2\n"
+              << "info,visteam," << teamCodeFor(nameOf(Player{info.visitorTeamName})) << "\n"
+              << "info,hometeam," << home << "\n"
+              << "info,date," << shown << "\n"
+              << "info,number," << m_number << "\n"
+              << "info,starttime," << time << "\n"
+              << "info,usedh," << (startsWithDesignatedHitter(1) ? "true" : "false") << "\n";
+        for (const auto& [key, pitcher] :
+             {std::pair{"wp", &m_game.winningPitcher}, std::pair{"lp", &m_game.losingPitcher},
+              std::pair{"save", &m_game.savePitcher}}) {
+            const std::string name = nameOf(*pitcher);
+            const bool nobody = name.empty() || name == "None" || isBlankPlayer(*pitcher);
+            m_out << "info," << key << "," << (nobody ? "" : playerIdFor(name)) << "\n";
+        }
+    }
+
+    // The starting lineup: the history's first entries, one a batting place
+    // and, beside a designated hitter, the pitcher.
+    std::size_t starterCount(int team) const {
+        const LineupHistory& history = m_game.history(sideOf(team));
+        std::set<int> places;
+        std::size_t count = 0;
+        for (const Player& player : history) {
+            if (player.entryInning != 0 || player.entryTop != 1 ||
+                !places.insert(player.battingOrder).second) {
+                break;
+            }
+            ++count;
+        }
+        return count;
+    }
+
+    bool startsWithDesignatedHitter(int team) const {
+        const LineupHistory& history = m_game.history(sideOf(team));
+        for (std::size_t i = 0; i < starterCount(team); ++i) {
+            if (history[i].battingOrder == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void starters(int team) {
+        const LineupHistory& history = m_game.history(sideOf(team));
+        for (std::size_t i = 0; i < starterCount(team); ++i) {
+            entry("start", history[i], team);
+            if (history[i].position == PositionCode::Pitcher) {
+                m_pitcher[static_cast<std::size_t>(team)] = nameOf(history[i]);
+            }
+        }
+        m_nextEntry[static_cast<std::size_t>(team)] = starterCount(team);
+    }
+
+    void entry(const char* kind, const Player& player, int team) {
+        m_out << kind << "," << id(player) << ",\"" << nameOf(player) << "\"," << team << ","
+              << player.battingOrder << "," << eventPosition(player.position) << "\n";
+    }
+
+    // The substitutions stamped with this half that its at-bats do not
+    // place: changes in the field, and batting changes other than pinch
+    // hitters and runners.
+    void halfStartEntries(int16_t inning, int team) {
+        for (int side = 0; side < 2; ++side) {
+            const LineupHistory& history = m_game.history(sideOf(side));
+            for (std::size_t i = m_nextEntry[static_cast<std::size_t>(side)]; i < history.size();
+                 ++i) {
+                const Player& player = history[i];
+                const bool thisHalf =
+                    player.entryInning == inning && player.entryTop == (team == 0);
+                if (!thisHalf || m_written.count(i + 1000 * side) != 0) {
+                    continue;
+                }
+                const bool placedByAtBat = player.position == PositionCode::Pitcher ||
+                                           player.position == PositionCode::PinchHitter ||
+                                           player.position == PositionCode::PinchRunner;
+                // A player sent to the bench leaves with his replacement's entry.
+                if (!placedByAtBat && player.position != PositionCode::Bench) {
+                    m_written.insert(i + 1000 * side);
+                    entry("sub", player, side);
+                }
+            }
+        }
+    }
+
+    // The history entry of `name` with `position` from this half on.
+    std::optional<std::size_t> entryOf(int team, const std::string& name, PositionCode position) {
+        const LineupHistory& history = m_game.history(sideOf(team));
+        for (std::size_t i = m_nextEntry[static_cast<std::size_t>(team)]; i < history.size(); ++i) {
+            if (nameOf(history[i]) == name && history[i].position == position &&
+                m_written.count(i + 1000 * team) == 0) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void enterIfNew(int team, const Player& player, PositionCode position) {
+        const std::string name = nameOf(player);
+        if (const auto found = entryOf(team, name, position)) {
+            m_written.insert(*found + 1000 * team);
+            entry("sub", m_game.history(sideOf(team))[*found], team);
+        }
+    }
+
+    void play(int16_t inning, int team, const AtBat& batter, const std::string& count,
+              const std::string& pitches, const std::string& text) {
+        m_out << "play," << inning + 1 << "," << team << "," << id(batter.batter) << "," << count
+              << "," << pitches << "," << text << "\n";
+    }
+
+    // Stolen bases, wild pitches, passed balls and balks still to come for
+    // the runners on base, and their caught stealing and pickoffs once the
+    // outs before them are made.
+    void runnersOwnPlays(int16_t inning, int team, const std::vector<AtBat>& atBats,
+                         const AtBat& batter) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int base = 3; base >= 1; --base) {
+                const int index = m_bases[static_cast<std::size_t>(base)];
+                if (index < 0) {
+                    continue;
+                }
+                const AtBat& runner = atBats[static_cast<std::size_t>(index)];
+                const int next = base + 1;
+                if (runner.base >= next && next >= 2 &&
+                    ownPlay(runner.advanceCodes[static_cast<std::size_t>(next - 2)]) &&
+                    (next == 4 || m_bases[static_cast<std::size_t>(next)] < 0)) {
+                    const AdvanceCode code =
+                        runner.advanceCodes[static_cast<std::size_t>(next - 2)];
+                    std::string text = ownPlayText(code);
+                    text += code == AdvanceCode::StolenBase
+                                ? baseText(next)
+                                : "." + std::to_string(base) + "-" + baseText(next);
+                    if (next == 4 && runner.earned == 0) {
+                        text += code == AdvanceCode::StolenBase ? ".3-H(UR)" : "(UR)";
+                    }
+                    play(inning, team, batter, "00", "", text);
+                    m_bases[static_cast<std::size_t>(base)] = -1;
+                    if (next < 4) {
+                        m_bases[static_cast<std::size_t>(next)] = index;
+                    }
+                    moved = true;
+                    break;
+                }
+                const bool ownOut = runner.outCode == OutCode::CaughtStealing ||
+                                    runner.outCode == OutCode::PickedOff;
+                if (runner.isOut != 0 && ownOut && runner.base == base &&
+                    m_outs + 1 >= runner.outNumber) {
+                    const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
+                    const std::string text = runner.outCode == OutCode::CaughtStealing
+                                                 ? "CS" + baseText(next) + "(" +
+                                                       (fielders.empty() ? "2" : fielders) + ")"
+                                                 : "PO" + std::to_string(base) + "(" +
+                                                       (fielders.empty() ? "1" : fielders) + ")";
+                    play(inning, team, batter, "00", "", text);
+                    m_bases[static_cast<std::size_t>(base)] = -1;
+                    ++m_outs;
+                    moved = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::string pitchesOf(const AtBat& atBat, bool inPlay) {
+        std::string pitches;
+        for (int i = 0; i < atBat.actionCount(); ++i) {
+            switch (atBat.actions[static_cast<std::size_t>(i)]) {
+            case ScoringAction::Strike:
+                pitches += 'S';
+                break;
+            case ScoringAction::Ball:
+                pitches += 'B';
+                break;
+            case ScoringAction::Foul:
+                pitches += 'F';
+                break;
+            default:
+                break;
+            }
+        }
+        if (atBat.outCode == OutCode::StrikeOutLooking && !pitches.empty() &&
+            pitches.back() == 'S') {
+            pitches.back() = 'C';
+        }
+        if (atBat.reachCode == ReachCode::HitByPitch) {
+            pitches += 'H';
+        } else if (inPlay) {
+            pitches += 'X';
+        }
+        return pitches;
+    }
+
+    // The basic play of the batter and whether it puts the ball in play.
+    std::pair<std::string, bool> basicPlay(const AtBat& atBat) {
+        std::string location;
+        if (atBat.hasHitLocation()) {
+            location = locationCodeNear({atBat.hitX, atBat.hitY});
+        }
+        const std::string fielder = location.empty() ? "" : location.substr(0, 1);
+        const std::string where = location.empty() ? "" : "/" + location;
+        const std::string chain = fieldersOf(atBat);
+        const std::string erring = chainOf(atBat.errorFielders, 1);
+        if (atBat.onBase != 0) {
+            switch (atBat.reachCode) {
+            case ReachCode::Single:
+                return {"S" + fielder + where, true};
+            case ReachCode::Bunt:
+                return {"S" + fielder + "/BG", true};
+            case ReachCode::Double:
+                return {"D" + fielder + where, true};
+            case ReachCode::Triple:
+                return {"T" + fielder + where, true};
+            case ReachCode::HomeRun:
+                return {"HR" + where, true};
+            case ReachCode::BaseOnBalls:
+            case ReachCode::AwardedBase:
+                return {"W", false};
+            case ReachCode::IntentionalWalk:
+                return {"IW", false};
+            case ReachCode::HitByPitch:
+                return {"HP", false};
+            case ReachCode::Interference:
+                return {"C/E2", false};
+            case ReachCode::FieldersChoice:
+                return {"FC" + fielder + where, true};
+            case ReachCode::SacrificeWithError:
+                return {"E" + (erring.empty() ? std::string("1") : erring) + "/SH", true};
+            case ReachCode::DroppedThirdStrikeWildPitch:
+                return {"K+WP", false};
+            case ReachCode::DroppedThirdStrikePassedBall:
+                return {"K+PB", false};
+            default:
+                return {"E" + (erring.empty() ? std::string("1") : erring) + where, true};
+            }
+        }
+        const std::string outs = chain.empty() ? (fielder.empty() ? "8" : fielder) : chain;
+        switch (atBat.outCode) {
+        case OutCode::StrikeOutSwinging:
+        case OutCode::StrikeOutLooking:
+        case OutCode::BuntFoul:
+            return {"K", false};
+        case OutCode::DroppedThirdStrikeOut:
+            return {"K" + (chain.size() > 1 ? chain : std::string()), false};
+        case OutCode::GroundOut:
+            return {outs + "/G", true};
+        case OutCode::BuntOut:
+            return {outs + "/BG", true};
+        case OutCode::LineDrive:
+            return {outs + "/L", true};
+        case OutCode::FoulFlyOut:
+            return {outs + "/F/FL", true};
+        case OutCode::SacrificeFly:
+            return {outs + "/SF", true};
+        case OutCode::SacrificeBunt:
+        case OutCode::Sacrifice:
+            return {outs + "/SH", true};
+        case OutCode::GroundedIntoDoublePlay:
+            return {outs + "/GDP", true};
+        case OutCode::DoublePlay:
+            return {outs + "/DP", true};
+        case OutCode::TriplePlay:
+            return {outs + "/TP", true};
+        default:
+            return {outs + "/F", true};
+        }
+    }
+
+    // Whether Retrosheet credits the batter with a run scoring on his play
+    // unless the advance says otherwise.
+    static bool battedInByDefault(const AtBat& atBat, int fromBase) {
+        if (atBat.onBase == 0 && atBat.isOut != 0) {
+            return atBat.outCode != OutCode::GroundedIntoDoublePlay &&
+                   atBat.outCode != OutCode::StrikeOutSwinging &&
+                   atBat.outCode != OutCode::StrikeOutLooking;
+        }
+        switch (atBat.reachCode) {
+        case ReachCode::Error:
+        case ReachCode::AssistWithError:
+        case ReachCode::SacrificeWithError:
+            return fromBase == 3;
+        case ReachCode::BaseOnBalls:
+        case ReachCode::IntentionalWalk:
+        case ReachCode::AwardedBase:
+            return fromBase == 3;
+        case ReachCode::DroppedThirdStrikeWildPitch:
+        case ReachCode::DroppedThirdStrikePassedBall:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    // The bases a runner usually gains on the batter's play.
+    static int usualBases(const AtBat& atBat) {
+        if (atBat.onBase == 0) {
+            return 1;
+        }
+        switch (atBat.reachCode) {
+        case ReachCode::HomeRun:
+        case ReachCode::Triple:
+        case ReachCode::Double:
+            return 3;
+        case ReachCode::Single:
+        case ReachCode::Bunt:
+            return 2;
+        default:
+            return 1;
+        }
+    }
+
+    void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
+        const AtBat& batter = atBats[static_cast<std::size_t>(index)];
+        const auto [basic, inPlay] = basicPlay(batter);
+        const int16_t batterBase = batter.onBase != 0 ? reachedBase(batter) : 0;
+        int budget = batter.rbi - (batter.reachCode == ReachCode::HomeRun ? 1 : 0);
+        std::vector<std::string> advances;
+        int outsOnPlay = batter.isOut != 0 && batter.onBase == 0 ? 1 : 0;
+        int limit = 4; // the runner ahead's new base: no one passes him
+        std::array<int, 4> next = {-1, -1, -1, -1};
+        for (int base = 3; base >= 1; --base) {
+            const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
+            if (runnerIndex < 0) {
+                continue;
+            }
+            const AtBat& runner = atBats[static_cast<std::size_t>(runnerIndex)];
+            // He goes as far as his bases gained on batters' plays reach, but
+            // no farther than such a play usually takes a runner, unless the
+            // batter has a run batted in to give.
+            int to = base;
+            while (to < runner.base &&
+                   !ownPlay(runner.advanceCodes[static_cast<std::size_t>(to - 1)])) {
+                ++to;
+            }
+            const bool battedIn = battedInByDefault(batter, base);
+            if (!(to == 4 && budget > 0 && battedIn)) {
+                to = std::min(to, base + usualBases(batter));
+            }
+            // No runner stays on or behind the batter's base, nor on or behind
+            // the bases the runners behind him must take: a force.
+            int minimum = base;
+            if (batterBase >= 1) {
+                int behind = 0;
+                for (int b = 1; b < base; ++b) {
+                    behind += m_bases[static_cast<std::size_t>(b)] >= 0 ? 1 : 0;
+                }
+                minimum = std::max(base, std::min(batterBase + behind + 1, 4));
+            }
+            const bool forced = minimum > base;
+            to = std::max(to, minimum);
+            if (to == 4 && limit == 4 && battedIn && budget <= 0 && !(forced && base == 3) &&
+                batter.reachCode != ReachCode::HomeRun && batter.reachCode != ReachCode::Triple) {
+                to = std::min(3, limit - 1); // he scores on a later play
+            }
+            to = std::max(std::min(to, limit == 4 ? 4 : limit - 1), minimum);
+            // Runners are put out on the batter's play on a double or triple
+            // play, or when the batter reaches (a force, a throw behind him).
+            const bool multipleOuts = batter.outCode == OutCode::DoublePlay ||
+                                      batter.outCode == OutCode::GroundedIntoDoublePlay ||
+                                      batter.outCode == OutCode::TriplePlay;
+            const bool outNumberFits =
+                multipleOuts ? runner.outNumber > m_outs && runner.outNumber <= m_outs + 3
+                             : batter.onBase != 0 && runner.outNumber == m_outs + 1;
+            const bool outHere = runner.isOut != 0 && runner.outCode != OutCode::CaughtStealing &&
+                                 runner.outCode != OutCode::PickedOff && runner.base == base &&
+                                 outNumberFits;
+            if (outHere) {
+                // The other out of a double play has no fielders of its own:
+                // the batter's chain up to the relay made it (6-4 of 6-4-3).
+                std::string fielders = chainOf(runner.fielders, runner.fielderCount);
+                const std::string batterChain = fieldersOf(batter);
+                if (fielders.empty()) {
+                    fielders = batterChain.size() > 1
+                                   ? batterChain.substr(0, batterChain.size() - 1)
+                                   : (batterChain.empty() ? std::string("6") : batterChain);
+                }
+                advances.push_back(std::to_string(base) + "X" + baseText(std::min(base + 1, 4)) +
+                                   "(" + fielders + ")");
+                ++outsOnPlay;
+                limit = base + 1;
+                continue;
+            }
+            if (to == base) {
+                next[static_cast<std::size_t>(base)] = runnerIndex;
+                limit = base;
+                continue;
+            }
+            std::string advance = std::to_string(base) + "-" + baseText(to);
+            if (to == 4) {
+                if (runner.earned == 0) {
+                    advance += "(UR)";
+                }
+                if (budget > 0 && !battedIn) {
+                    advance += "(RBI)";
+                } else if (budget <= 0 && battedIn) {
+                    advance += "(NR)";
+                }
+                if (budget > 0) {
+                    --budget;
+                }
+            } else {
+                next[static_cast<std::size_t>(to)] = runnerIndex;
+            }
+            advances.push_back(advance);
+            limit = to;
+        }
+        // On base now; an out his record shows comes on a later play.
+        if (batter.onBase != 0 && batterBase < 4) {
+            next[static_cast<std::size_t>(batterBase)] = index;
+        }
+        // A batter who reaches on a dropped third strike goes to first
+        // only when the play says so.
+        if (batter.reachCode == ReachCode::DroppedThirdStrikeWildPitch ||
+            batter.reachCode == ReachCode::DroppedThirdStrikePassedBall) {
+            advances.push_back("B-1");
+        }
+        if (batter.reachCode == ReachCode::HomeRun && batter.earned == 0) {
+            advances.push_back("B-H(UR)");
+        }
+        std::string text = basic;
+        // A double or triple play whose other outs the records place on
+        // another play is written as the plain out.
+        const int wanted = batter.outCode == OutCode::TriplePlay ? 3 : 2;
+        const bool multiple = batter.outCode == OutCode::DoublePlay ||
+                              batter.outCode == OutCode::GroundedIntoDoublePlay ||
+                              batter.outCode == OutCode::TriplePlay;
+        if (multiple && outsOnPlay < wanted) {
+            text = text.substr(0, text.find('/')) + (fieldersOf(batter).size() > 1 ? "/G" : "/F");
+        }
+        for (std::size_t i = 0; i < advances.size(); ++i) {
+            text += (i == 0 ? "." : ";") + advances[i];
+        }
+        const std::string count = std::to_string(std::min<int>(batter.balls, 3)) +
+                                  std::to_string(std::min<int>(batter.strikes, 2));
+        play(inning, team, batter, count, pitchesOf(batter, inPlay), text);
+        m_bases = next;
+        m_outs += outsOnPlay;
+    }
+
+    void half(int16_t inning, int team) {
+        const Side side = sideOf(team);
+        const std::vector<AtBat>& atBats = m_game.atBats(side);
+        std::vector<int> indexes;
+        for (std::size_t i = 0; i < atBats.size(); ++i) {
+            if (atBats[i].inning == inning) {
+                indexes.push_back(static_cast<int>(i));
+            }
+        }
+        if (indexes.empty()) {
+            return;
+        }
+        m_bases = {-1, -1, -1, -1};
+        m_outs = 0;
+        halfStartEntries(inning, team);
+        const int fielding = 1 - team;
+        for (const int index : indexes) {
+            const AtBat& batter = atBats[static_cast<std::size_t>(index)];
+            if (nameOf(batter.pitcher) != m_pitcher[static_cast<std::size_t>(fielding)]) {
+                enterIfNew(fielding, batter.pitcher, PositionCode::Pitcher);
+                m_pitcher[static_cast<std::size_t>(fielding)] = nameOf(batter.pitcher);
+            }
+            enterIfNew(team, batter.batter, PositionCode::PinchHitter);
+            for (int base = 1; base <= 3; ++base) {
+                const int runner = m_bases[static_cast<std::size_t>(base)];
+                if (runner >= 0) {
+                    enterIfNew(team, atBats[static_cast<std::size_t>(runner)].runner,
+                               PositionCode::PinchRunner);
+                }
+            }
+            runnersOwnPlays(inning, team, atBats, batter);
+            if (batter.onBase == 0 && batter.isOut == 0) {
+                continue; // at the plate when the half ended
+            }
+            batterPlay(inning, team, atBats, index);
+        }
+    }
+
+    void earnedRuns() {
+        std::map<std::string, int> earned;
+        std::vector<std::string> order;
+        for (const Side side : {Side::Visitor, Side::Home}) {
+            for (const AtBat& atBat : m_game.atBats(side)) {
+                const std::string pitcher = id(atBat.pitcher);
+                if (earned.count(pitcher) == 0) {
+                    earned[pitcher] = 0;
+                    order.push_back(pitcher);
+                }
+                if (atBat.scored != 0 && atBat.earned != 0) {
+                    ++earned[pitcher];
+                }
+            }
+        }
+        for (const std::string& pitcher : order) {
+            m_out << "data,er," << pitcher << "," << earned[pitcher] << "\n";
+        }
+    }
+
+    const GameDocument& m_game;
+    int m_number = 0;
+    std::ostringstream m_out;
+    std::array<std::string, 2> m_pitcher;
+    std::array<std::size_t, 2> m_nextEntry{};
+    std::set<std::size_t> m_written;
+    std::array<int, 4> m_bases{-1, -1, -1, -1};
+    int m_outs = 0;
+};
+
+} // namespace
+
+std::string playerIdFor(const std::string& name) {
+    // The last word with a letter in it is the surname ("Riv Batter 1").
+    auto parts = words(name);
+    while (parts.size() > 1 && lettersOf(parts.back()).empty()) {
+        parts.pop_back();
+    }
+    std::string last = parts.empty() ? "" : lettersOf(parts.back());
+    const std::string first = parts.size() > 1 ? lettersOf(parts.front()) : "";
+    last = last.substr(0, 4);
+    last.resize(4, '-');
+    // FNV-1a of the whole name: the same name gives the same id in every game.
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03u", hash % 1000u);
+    return last + (first.empty() ? "x" : first.substr(0, 1)) + digits;
+}
+
+std::string teamCodeFor(const std::string& name) {
+    std::string code;
+    for (const char c : name) {
+        if (std::isalpha(static_cast<unsigned char>(c)) && code.size() < 3) {
+            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    code.resize(3, 'X');
+    return code;
+}
+
+std::string exportGame(const GameDocument& game, int number) {
+    return GameWriter(game, number).write();
+}

@@ -1,0 +1,97 @@
+#include "interchange/event_file.h"
+#include "interchange/event_teams.h"
+#include "interchange/game_export.h"
+#include "interchange/game_import.h"
+#include "stats/accumulate.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+// The fixture is an excerpt of Retrosheet's 2019 event files: "The
+// information used here was obtained free of charge from and is copyrighted
+// by Retrosheet. Interested parties may contact Retrosheet at
+// "www.retrosheet.org"."
+
+namespace {
+
+const std::string kRetro = std::string(KVB_TEST_FIXTURES) + "/retro/";
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+GameDocument imported(const std::string& eventText) {
+    const EventFile file = readEventFile(eventText);
+    EXPECT_TRUE(file.error.empty()) << file.error;
+    ImportedGame game;
+    ImportTally tally;
+    std::string error;
+    EXPECT_TRUE(importGame(file.games.at(0), readTeamFile(fileText(kRetro + "TEAM2019")), game,
+                           tally, error))
+        << error;
+    return game.document;
+}
+
+// Every column of both tables, row by row, for one club.
+std::vector<std::string> tablesOf(const GameDocument& game, const char* club) {
+    StatsContext context;
+    setText(context.teamName, club);
+    accumulateDocument(context, game, 1);
+    finishStatistics(context);
+    std::vector<std::string> rows;
+    for (const BattingStats& r : context.batting) {
+        std::ostringstream row;
+        row << textOf(r.name) << ' ' << r.AB << ' ' << r.R << ' ' << r.H << ' ' << r.doubles << ' '
+            << r.triples << ' ' << r.HR << ' ' << r.RBI << ' ' << r.BB << ' ' << r.SO << ' ' << r.SB
+            << ' ' << r.HBP << ' ' << r.SAC;
+        rows.push_back(row.str());
+    }
+    for (const PitchingStats& r : context.pitching) {
+        std::ostringstream row;
+        row << textOf(r.name) << ' ' << r.outs << ' ' << r.H << ' ' << r.R << ' ' << r.ER << ' '
+            << r.BB << ' ' << r.SO << ' ' << r.HR << ' ' << r.BF << ' ' << r.W << ' ' << r.L;
+        rows.push_back(row.str());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+TEST(GameExport, AnExportedGameImportsBackToTheSameStatistics) {
+    const GameDocument original = imported(fileText(kRetro + "2019BOS.EVA"));
+    const std::string exported = exportGame(original);
+    const GameDocument again = imported(exported);
+    for (const char* club : {"Detroit Tigers", "Boston Red Sox"}) {
+        EXPECT_EQ(tablesOf(again, club), tablesOf(original, club)) << club;
+    }
+    EXPECT_EQ(again.visitorRuns, original.visitorRuns);
+    EXPECT_EQ(again.homeRuns, original.homeRuns);
+    EXPECT_EQ(again.winningPitcher.name, original.winningPitcher.name);
+    EXPECT_EQ(again.losingPitcher.name, original.losingPitcher.name);
+}
+
+TEST(GameExport, TheRecordsAChadwickReaderNeeds) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019BOS.EVA")));
+    for (const char* record :
+         {"id,BOS201904230\n", "info,visteam,DET\n", "info,hometeam,BOS\n",
+          "info,date,2019/04/23\n", "info,starttime,1:08PM\n", "info,usedh,true\n",
+          "start,salec567,\"Chris Sale\",1,0,1\n", "sub,poynb590,\"Bobby Poyner\",1,9,1\n",
+          "CS2(24)", "data,er,boydm095,3\n"}) {
+        EXPECT_NE(exported.find(record), std::string::npos) << record;
+    }
+}
+
+TEST(GameExport, PlayerIdsComeFromTheNameAlone) {
+    EXPECT_EQ(playerIdFor("Aaron Judge"), playerIdFor("Aaron Judge"));
+    EXPECT_EQ(playerIdFor("Aaron Judge").substr(0, 5), "judga");
+    EXPECT_EQ(playerIdFor("Tzu-Wei Lin").substr(0, 5), "lin-t");
+    EXPECT_EQ(playerIdFor("Aaron Judge").size(), 8u);
+    EXPECT_NE(playerIdFor("Luis Garcia"), playerIdFor("Leury Garcia"));
+    EXPECT_EQ(teamCodeFor("Boston Red Sox"), "BOS");
+    EXPECT_EQ(teamCodeFor("A's"), "ASX");
+}
+
+} // namespace
