@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::array<unsigned char, 8> kSzddMagic = {'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0x33};
+constexpr std::size_t kSzddMarkSize = 4; // "SZDD"
 constexpr std::size_t kSzddHeaderSize = 14;
 constexpr std::size_t kSzddModeOffset = 8;
 constexpr unsigned char kSzddLzssMode = 'A';
@@ -200,11 +201,13 @@ Kind kindOf(int fd) {
         }
         got += static_cast<std::size_t>(part);
     }
-    if (got < kSzddMagic.size() ||
-        !std::equal(kSzddMagic.begin(), kSzddMagic.end(), header.begin())) {
+    // "SZDD" marks a compressed file; one whose signature or header does not
+    // go on as it must is damaged, not a plain file to copy as it is.
+    if (got < kSzddMarkSize ||
+        !std::equal(kSzddMagic.begin(), kSzddMagic.begin() + kSzddMarkSize, header.begin())) {
         return Kind::Plain;
     }
-    if (got < header.size()) {
+    if (got < header.size() || !std::equal(kSzddMagic.begin(), kSzddMagic.end(), header.begin())) {
         return Kind::Damaged;
     }
     return header[kSzddModeOffset] == kSzddLzssMode ? Kind::Compressed : Kind::UnknownAlgorithm;

@@ -71,9 +71,15 @@ TEST_F(FileExpansion, RefusesBrokenFilesWithTheirCodes) {
     std::string otherAlgorithm = packedBytes;
     otherAlgorithm[8] = 'B';
     writeFile(folder / "other_", otherAlgorithm);
+    std::string badSignature = packedBytes;
+    badSignature[5] = 'x';
+    writeFile(folder / "signature_", badSignature);
+    writeFile(folder / "name_", "SZDD");
     fs::create_directory(folder / "folder_");
 
     expectFailedWithNothingLeft(folder / "short_", CopyCode::SourceFormat);
+    expectFailedWithNothingLeft(folder / "signature_", CopyCode::SourceFormat);
+    expectFailedWithNothingLeft(folder / "name_", CopyCode::SourceFormat);
     expectFailedWithNothingLeft(folder / "header_", CopyCode::SourceFormat);
     expectFailedWithNothingLeft(folder / "other_", CopyCode::UnknownAlgorithm);
     expectFailedWithNothingLeft(folder / "missing_", CopyCode::SourceNotValid);
