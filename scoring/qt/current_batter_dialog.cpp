@@ -27,9 +27,9 @@ TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession
     : QDialog(parent), m_session(session), m_dialogs(std::move(dialogs)) {
     setObjectName(QStringLiteral("CurrentBatterDialog"));
     setModal(false);
-    // Like the score windows, a tool window of the main window, kept above it.
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // A dialog of the main window, which the window manager keeps above it.
+    // Not a tool window: the main window's menu keys would then take the
+    // panel's own (Alt+O is On Base here, Options there).
     const QRect whole = dialogUnits(0, 0, 106, 199);
     setFixedSize(whole.size());
 

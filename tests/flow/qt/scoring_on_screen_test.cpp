@@ -177,15 +177,15 @@ void ScoringOnScreenTest::walksNavigationAndTheScorecardJump() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Kestrova"));
 }
 
-// The window manager keeps a tool window above the window it belongs to;
-// a plain top-level window drops behind the main window once the main
-// window is active again after a message box.
+// The window manager keeps a tool window or a dialog above the window it
+// belongs to; a plain top-level window drops behind the main window once
+// the main window is active again after a message box.
 QString keptAbove(QWidget* shown, const MainWindow& window) {
     if (shown == nullptr || !shown->isVisible() || shown->isMinimized()) {
         return QStringLiteral("not shown");
     }
-    if (shown->windowType() != Qt::Tool) {
-        return QStringLiteral("not a tool window");
+    if (shown->windowType() != Qt::Tool && shown->windowType() != Qt::Dialog) {
+        return QStringLiteral("neither a tool window nor a dialog");
     }
     if (shown->windowHandle() == nullptr ||
         shown->windowHandle()->transientParent() != window.windowHandle()) {
@@ -225,8 +225,13 @@ void ScoringOnScreenTest::thePopUpsStayAboveTheMainWindowAfterAMessageBox() {
                 });
     script.then(panel("3 - Har Batter 1"), [&](QWidget* batter) {
         after = popUps(batter);
-        press(batter, "stopGame");
+        // The panel's own access keys stay its own: Alt+O is On Base here,
+        // not the main window's Options menu.
+        batter->activateWindow();
+        QTest::keyClick(batter, Qt::Key_O, Qt::AltModifier);
     });
+    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Cancel"); });
+    script.then(panel("3 - Har Batter 1"), [](QWidget* batter) { press(batter, "stopGame"); });
     quitWithoutSaving(script);
 
     values.gameActive = 1;
