@@ -1,5 +1,7 @@
 #include "setup/menu_entries.h"
 
+#include "setup/text_encoding.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -68,8 +70,8 @@ bool hasControlCharacter(const std::string& text) {
 }
 
 std::string desktopEntry(const MenuItem& item, const std::string& execAndPath) {
-    return "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" + entryString(item.name) + "\n" +
-           execAndPath + "Terminal=false\n";
+    return "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" +
+           entryString(utf8Text(item.name)) + "\n" + execAndPath + "Terminal=false\n";
 }
 
 std::string programEntry(const MenuItem& item) {

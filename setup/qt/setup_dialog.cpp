@@ -1,6 +1,7 @@
 #include "setup/qt/setup_dialog.h"
 
 #include "setup/qt/progress_bar.h"
+#include "setup/text_encoding.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ TSetupDialog::TSetupDialog(std::optional<SetupInf> inf, const std::filesystem::p
                      "cancel")) {
     // No close button: the install ends by OK or Cancel.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(text(m_installation.inf().caption));
+    setWindowTitle(text(utf8Text(m_installation.inf().caption)));
 
     auto* grid = new QGridLayout(this);
     addLabel(grid, "Source Directory :", 0);

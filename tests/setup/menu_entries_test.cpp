@@ -33,13 +33,15 @@ TEST(MenuEntries, AreValidForAnyFolderName) {
     const fs::path folder = work / "My $Programs \"100%\" `x` back\\slash";
     const MenuFolders menus{work / "share", work / "config"};
     ASSERT_TRUE(writeProgramGroup(menus, {MenuItem{"Quorvel Baseball Kestrova", folder / "kvb"},
-                                          MenuItem{"Kestrova Read Me", folder / "readme.txt"}}));
+                                          MenuItem{"Lisez-moi \xE9t\xE9", folder / "readme.txt"}}));
     for (const fs::path& entry :
          {programEntryPath(menus), documentEntryPath(menus), groupDirectoryPath(menus)}) {
         const std::string command =
             std::string(DESKTOP_FILE_VALIDATE) + " '" + entry.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << readFile(entry);
     }
+    EXPECT_NE(readFile(documentEntryPath(menus)).find("\nName=Lisez-moi \xC3\xA9t\xC3\xA9\n"),
+              std::string::npos);
     const std::string menu = readFile(mergedMenuPath(menus));
     EXPECT_NE(menu.find("<Name>Quorvel Software</Name>"), std::string::npos);
     EXPECT_NE(menu.find("<Directory>quorvel-software.directory</Directory>"), std::string::npos);
