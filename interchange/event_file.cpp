@@ -25,6 +25,24 @@ std::string EventGame::infoValue(const std::string& key) const {
     return found == info.end() ? std::string() : found->second;
 }
 
+std::vector<std::string_view> textLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::vector<std::string> splitRecord(std::string_view line) {
     std::vector<std::string> fields(1);
     bool quoted = false;
@@ -55,18 +73,8 @@ bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
 EventFile readEventFile(std::string_view text) {
     EventFile file;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : textLines(text)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         if (line.empty()) {
             continue;
         }

@@ -47,6 +47,9 @@ struct EventFile {
     std::string error;
 };
 
+// The lines of a text, without their line ends (LF or CR LF).
+std::vector<std::string_view> textLines(std::string_view text);
+
 // Splits one line into fields; quotes around a field are removed.
 std::vector<std::string> splitRecord(std::string_view line);
 

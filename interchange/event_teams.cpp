@@ -63,17 +63,7 @@ std::string teamName(const std::map<std::string, std::string>& teamNames, const 
 
 std::map<std::string, std::string> readTeamFile(std::string_view text) {
     std::map<std::string, std::string> names;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    for (const std::string_view line : textLines(text)) {
         const auto fields = splitRecord(line);
         if (fields.size() >= 4 && !fields[0].empty()) {
             names[fields[0]] = fields[2] + " " + fields[3];

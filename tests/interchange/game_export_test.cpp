@@ -2,27 +2,14 @@
 #include "interchange/event_teams.h"
 #include "interchange/game_export.h"
 #include "interchange/game_import.h"
+#include "retro_fixture.h"
 #include "stats/accumulate.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
-// The fixture is an excerpt of Retrosheet's 2019 event files: "The
-// information used here was obtained free of charge from and is copyrighted
-// by Retrosheet. Interested parties may contact Retrosheet at
-// "www.retrosheet.org"."
-
 namespace {
-
-const std::string kRetro = std::string(KVB_TEST_FIXTURES) + "/retro/";
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 GameDocument imported(const std::string& eventText) {
     const EventFile file = readEventFile(eventText);

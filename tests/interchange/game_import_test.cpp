@@ -2,6 +2,7 @@
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
 #include "interchange/game_import.h"
+#include "retro_fixture.h"
 #include "stats/accumulate.h"
 
 #include <algorithm>
@@ -9,21 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-// The fixture is an excerpt of Retrosheet's 2019 event files; its NOTICE
-// travels with it: "The information used here was obtained free of charge
-// from and is copyrighted by Retrosheet. Interested parties may contact
-// Retrosheet at "www.retrosheet.org"."
-
 namespace {
-
-const std::string kRetro = std::string(KVB_TEST_FIXTURES) + "/retro/";
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // One line of the box score Chadwick's cwbox makes of the game: batting
 // AB R H 2B 3B HR RBI BB SO SB, pitching outs H R ER BB SO HR BF.
