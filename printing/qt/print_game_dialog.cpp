@@ -27,7 +27,10 @@ PrintGameDialog::PrintGameDialog(QWidget* owner, PrintService& printer, const QS
     for (QDialogButtonBox* box : m_files->findChildren<QDialogButtonBox*>()) {
         box->hide();
     }
+    // A double click or Enter on a game prints it; Escape anywhere in the
+    // file part cancels the whole dialog rather than hiding that part.
     connect(m_files, &QFileDialog::fileSelected, this, &PrintGameDialog::printChosen);
+    connect(m_files, &QFileDialog::rejected, this, &PrintGameDialog::reject);
 
     auto* optionsBox = new QGroupBox(QStringLiteral("Print Options"));
     m_visitor = new QRadioButton(QStringLiteral("&Visitor At Bats"));
@@ -89,4 +92,5 @@ void PrintGameDialog::printChosen() {
             return;
         }
     }
+    m_files->show(); // its own OK may have hidden it
 }

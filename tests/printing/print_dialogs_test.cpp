@@ -106,6 +106,17 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("(Visitor)")));
     }
 
+    void escapeInTheFileListCancelsPrintGame() {
+        TemporaryFolder folder;
+        PrintingWindow printing(folder);
+        whenModal([&](QWidget* dialog) {
+            QTest::keyClick(child<QFileDialog>(dialog, "gameFiles"), Qt::Key_Escape);
+        });
+        printing.window.runCommand(Command::PrintGame);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(printing.jobs, 0);
+    }
+
     void aGameThatCannotBeReadIsReportedAndNotPrinted() {
         TemporaryFolder folder;
         PrintingWindow printing(folder);
