@@ -1,9 +1,9 @@
 #include "setup/installation.h"
 
 #include "setup/file_expansion.h"
+#include "setup/home_folder.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,11 +37,6 @@ std::string refusal(const FileLine& line) {
 }
 
 } // namespace
-
-fs::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    return home != nullptr && *home != '\0' ? fs::path(home) : fs::path("/");
-}
 
 fs::path nativePath(const std::string& text) {
     if (text.empty()) {

@@ -26,9 +26,6 @@ enum class InstallOutcome {
 // relative path is taken from the current folder. Empty for empty text.
 std::filesystem::path nativePath(const std::string& text);
 
-// The user's home folder ($HOME).
-std::filesystem::path homeFolder();
-
 // The progress of an install as a fraction 0..1: bytes done against the
 // total of setup.inf, never more than all; with a total of 0 it is complete
 // only when every file is done.

@@ -1,5 +1,6 @@
 #include "setup/menu_entries.h"
 
+#include "setup/home_folder.h"
 #include "setup/text_encoding.h"
 
 #include <algorithm>
@@ -22,8 +23,7 @@ fs::path folderFromEnvironment(const char* variable, const fs::path& fallbackUnd
     if (value != nullptr && fs::path(value).is_absolute()) {
         return value;
     }
-    const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr ? home : "") / fallbackUnderHome;
+    return homeFolder() / fallbackUnderHome;
 }
 
 // The folders a write creates or fills.

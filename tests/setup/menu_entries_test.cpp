@@ -69,6 +69,16 @@ TEST(MenuEntries, LiveUnderTheUsersDataAndConfigFolders) {
         EXPECT_EQ(folders.dataHome, fs::path("/home/k/.local/share"));
         EXPECT_EQ(folders.configHome, fs::path("/home/k/.config"));
     }
+    {
+        // Without $HOME they are still under a home folder, never relative
+        // to wherever setup was started.
+        ScopedVariable noHome("HOME", nullptr);
+        ScopedVariable data("XDG_DATA_HOME", nullptr);
+        ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+        const MenuFolders folders = userMenuFolders();
+        EXPECT_TRUE(folders.dataHome.is_absolute()) << folders.dataHome;
+        EXPECT_TRUE(folders.configHome.is_absolute()) << folders.configHome;
+    }
     ScopedVariable data("XDG_DATA_HOME", "/data");
     ScopedVariable config("XDG_CONFIG_HOME", "/config");
     EXPECT_EQ(userMenuFolders().dataHome, fs::path("/data"));
