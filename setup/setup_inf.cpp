@@ -16,6 +16,11 @@ bool readLine(std::istream& in, std::size_t limit, std::string& line) {
     if (!std::getline(in, line) && line.empty()) {
         return false;
     }
+    // A Ctrl-Z ends a text file written on the distribution's own system.
+    if (const std::size_t end = line.find('\x1A'); end != std::string::npos) {
+        line.resize(end);
+        in.setstate(std::ios::eofbit);
+    }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }

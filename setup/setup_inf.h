@@ -38,7 +38,7 @@ struct SetupInf {
 // Reads setup.inf text. Each line keeps at most 254 characters (lines 4 and 5
 // at most 99) and loses its line break (LF or CR LF) only where it has one;
 // the rest of an overlong line is dropped, so the lines after it stay in
-// place. Empty file lines are skipped.
+// place. Empty file lines are skipped. A Ctrl-Z ends the text.
 SetupInf parseSetupInf(std::istream& in);
 
 // Reads the setup.inf file at `path`; nothing when it cannot be opened.

@@ -53,6 +53,13 @@ TEST(SetupInf, RemovesALineBreakOnlyWhereThereIsOne) {
     ASSERT_EQ(dos.files.size(), 2u);
     EXPECT_EQ(dos.files[0].destination, "kvb");
     EXPECT_EQ(dos.files[1].destination, "kvb.hlp");
+
+    // A Ctrl-Z ends the text, on a line of its own or after the last one.
+    for (const char* end : {"kvb.hl_,kvb.hlp\r\n\x1A", "kvb.hl_,kvb.hlp\x1A\r\nx,x\r\n"}) {
+        const SetupInf ended = parse(kHead + "10, 3\r\nkvb,kvb\r\n" + end);
+        ASSERT_EQ(ended.files.size(), 2u) << end;
+        EXPECT_EQ(ended.files[1].destination, "kvb.hlp");
+    }
 }
 
 TEST(SetupInf, TheCountIsLimitedByTheLinesRead) {
