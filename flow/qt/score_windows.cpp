@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -44,12 +45,32 @@ ScoreWindow::ScoreWindow(QWidget* parent, GameDocument& game, const ProgramValue
 }
 
 void ScoreWindow::placeOnDesktop(int fromRight) {
+    m_fromRight = fromRight;
+    place();
+}
+
+// The window's frame counts: with the window manager's title bar a window
+// placed by its inside alone would reach below the desktop's bottom.
+void ScoreWindow::place() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+    if (screen == nullptr || m_fromRight == 0) {
         return;
     }
+    m_placedWithin = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const int frameWidth = m_placedWithin.left() + m_placedWithin.right();
+    const int frameHeight = m_placedWithin.top() + m_placedWithin.bottom();
     const QRect desktop = screen->availableGeometry();
-    move(desktop.right() + 1 - fromRight * kWidth - 3, desktop.bottom() + 1 - kHeight - 3);
+    move(desktop.right() + 1 - m_fromRight * (kWidth + frameWidth) - 3,
+         desktop.bottom() + 1 - kHeight - frameHeight - 3);
+}
+
+void ScoreWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The frame becomes known only once the window manager has framed the
+    // window shown; the window then takes its place again.
+    if (windowHandle() != nullptr && windowHandle()->frameMargins() != m_placedWithin) {
+        place();
+    }
 }
 
 CurrentScoreWindow::CurrentScoreWindow(QWidget* parent, GameDocument& game,

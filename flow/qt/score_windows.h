@@ -3,6 +3,7 @@
 #include "data/game_document.h"
 #include "data/program_state.h"
 
+#include <QMargins>
 #include <QWidget>
 
 // The two small windows at the bottom right of the desktop while a game is
@@ -22,9 +23,17 @@ public:
     void placeOnDesktop(int fromRight);
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
+
     GameDocument& m_game;
     const ProgramValues& m_values;
     const AtBat& m_working;
+
+private:
+    void place();
+
+    int m_fromRight = 0; // 0 until placed on the desktop
+    QMargins m_placedWithin;
 };
 
 // "Current Score": the half, the outs and the batter's state in words, and

@@ -41,13 +41,22 @@ QImage ScorecardCellPainter::cellImage(const AtBat& atBat, bool current) const {
     using namespace cell_picture;
     QImage image = current ? m_highlight : m_cell;
     const int d = current ? kHighlightShift : 0;
+    static const CellGeometry screen = screenCellGeometry();
+    if (atBat.onBase == 1 && atBat.base >= kHomePlate) {
+        // The diamond is filled inside the runner's path alone, before the
+        // hit line crosses the path and lets the grey out over the box.
+        AtBat path;
+        path.onBase = 1;
+        path.base = atBat.base;
+        {
+            QPainter painter(&image);
+            paintCellMarks(painter, screen, path, QPoint(d, d));
+        }
+        floodFill(image, QPoint(25 + d, 26 + d), kFillGrey);
+    }
     {
-        static const CellGeometry screen = screenCellGeometry();
         QPainter painter(&image);
         paintCellShorthand(painter, QPoint(0, 0), screen, atBat, QPoint(d, d));
-    }
-    if (atBat.onBase == 1 && atBat.base >= kHomePlate) {
-        floodFill(image, QPoint(25 + d, 26 + d), kFillGrey);
     }
     for (int j = 0; j < std::min<int>(atBat.strikes, 2); ++j) {
         const auto box = strikeBox(j);

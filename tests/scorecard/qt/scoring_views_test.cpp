@@ -83,6 +83,7 @@ private slots:
     void aBoxIsDrawnAnewWhenItsAtBatChanges();
     void thePictureAsksWhereTheBallWasHit();
     void anEntryMarkStaysOnItsOwnLine();
+    void aRunsGreyStaysInsideItsPathWhateverTheHitLine();
 };
 
 void ScoringViewsTest::thePanelPictureDrawsThePathBetweenTheBases() {
@@ -290,6 +291,27 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
     QCOMPARE(hit->y, int16_t(60));
     QVERIFY(!view.capturing());
     QCOMPARE(foot(), idle); // and is gone once the ball is placed
+}
+
+void ScoringViewsTest::aRunsGreyStaysInsideItsPathWhateverTheHitLine() {
+    const ScorecardCellPainter painter;
+    const QColor grey(128, 128, 128);
+    // Not yet placed (the line runs from home into home plate) and hit to
+    // centre field (the line crosses the path at second), each on the plain
+    // box and on the highlight.
+    for (const QPoint hit : {QPoint(kNoHitX, kNoHitY), QPoint(91, 20)}) {
+        AtBat run = homeRun();
+        run.hitX = static_cast<int16_t>(hit.x());
+        run.hitY = static_cast<int16_t>(hit.y());
+        for (const bool current : {false, true}) {
+            const int d = current ? cell_picture::kHighlightShift : 0;
+            const QImage box = painter.cellImage(run, current);
+            const QImage blank = painter.cellImage(AtBat{}, current);
+            QCOMPARE(colourAt(box, 22 + d, 26 + d), grey);          // inside the path, off the line
+            QCOMPARE(colourAt(box, 6, 24), colourAt(blank, 6, 24)); // the grass beside it
+            QCOMPARE(colourAt(box, 44, 24), colourAt(blank, 44, 24));
+        }
+    }
 }
 
 QTEST_MAIN(ScoringViewsTest)
