@@ -3,6 +3,7 @@
 #include "data/byte_io.h"
 #include "data/cp1252.h"
 #include "data/file_access.h"
+#include "data/game_checks.h"
 #include "data/record_codec.h"
 #include "data/team_file.h"
 
@@ -228,6 +229,10 @@ FileResult decodeGameFile(std::span<const uint8_t> bytes, const std::string& pat
     }
     if (read.stateFlag != 0) {
         if (!readScoringState(in, read, problem)) {
+            return refuse();
+        }
+        if (const auto fault = scoringStateFault(read)) {
+            problem = "is damaged: " + *fault;
             return refuse();
         }
         doc.isNew = 0;

@@ -49,3 +49,15 @@ Player blankPlayer() {
 bool isBlankPlayer(const Player& player) {
     return player.name == blankPlayer().name;
 }
+
+std::optional<std::string> playerRecordFault(const Player& player) {
+    if (!inTable(player.position)) {
+        return "plays position " + std::to_string(positionNumber(player.position)) +
+               ", which no team has";
+    }
+    if (player.battingOrder < 0 || player.battingOrder > kMaxBattingOrder) {
+        return "bats in slot " + std::to_string(player.battingOrder) +
+               ", outside any batting order";
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,8 @@
 #include "data/fixed_text.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // Positions are stored codes (rosters, at-bats, team and game files): the
@@ -54,6 +56,12 @@ struct Player {
 };
 
 inline constexpr std::size_t kPlayerRecordSize = 35;
+inline constexpr int16_t kMaxBattingOrder = 20;
+
+// What no roster the program makes holds: a position code it does not know
+// or a batting slot outside any batting order. Empty for a sound record,
+// otherwise the fault ("bats in slot 31, outside any batting order").
+std::optional<std::string> playerRecordFault(const Player& player);
 
 // The same player: equal names, uniform number, position and batting order.
 bool samePlayer(const Player& a, const Player& b);

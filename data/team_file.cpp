@@ -43,6 +43,10 @@ bool readTeamSection(ByteReader& in, const std::string& whose, TeamSection& sect
     section.players.reserve(static_cast<std::size_t>(count));
     for (int16_t i = 0; i < count; ++i) {
         section.players.push_back(readPlayer(in));
+        if (const auto fault = playerRecordFault(section.players.back())) {
+            problem = "is damaged: " + whose + " player " + std::to_string(i + 1) + " " + *fault;
+            return false;
+        }
     }
     return true;
 }

@@ -72,7 +72,8 @@ bool moveMarkBackward(ScoringLoop& loop) {
     }
     HalfInningEntry& next = halfOf(context, inning + 1);
     --half.lastAtBat;
-    --next.firstAtBat;
+    // The at-bat given up opens the next half.
+    next.firstAtBat = static_cast<int16_t>(half.lastAtBat + 1);
     if (next.firstAtBat >= 0 && next.firstAtBat < static_cast<int>(atBats.size())) {
         atBats[static_cast<std::size_t>(next.firstAtBat)].inning = static_cast<int16_t>(inning + 1);
     }

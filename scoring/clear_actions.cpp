@@ -144,6 +144,14 @@ void takeBackOut(ScoringContext& context, AtBat& batter, int16_t outNumberAtOpen
     }
 }
 
+// Taking back an action never leaves a count below zero, even on an at-bat
+// whose actions and counts disagree.
+void keepCountsAtZeroOrMore(AtBat& batter) {
+    batter.strikes = std::max<int16_t>(batter.strikes, 0);
+    batter.balls = std::max<int16_t>(batter.balls, 0);
+    batter.pitches = std::max<int16_t>(batter.pitches, 0);
+}
+
 void takeBackAdvance(AtBat& batter) {
     if (batter.base >= 2) {
         batter.advanceCodes[static_cast<std::size_t>(batter.base - 2)] = AdvanceCode::None;
@@ -184,9 +192,11 @@ void clearLastAction(ScoringContext& context, AtBat& batter, int16_t outNumberAt
         break;
     case ScoringAction::OnBase:
         takeBackOnBase(context, batter);
+        keepCountsAtZeroOrMore(batter);
         return;
     case ScoringAction::Out:
         takeBackOut(context, batter, outNumberAtOpen);
+        keepCountsAtZeroOrMore(batter);
         return;
     case ScoringAction::Advance:
         takeBackAdvance(batter);
@@ -204,6 +214,7 @@ void clearLastAction(ScoringContext& context, AtBat& batter, int16_t outNumberAt
     case ScoringAction::None:
         break;
     }
+    keepCountsAtZeroOrMore(batter);
     dropLastAction(batter);
 }
 

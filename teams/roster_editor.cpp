@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kMaxBattingOrder = 20;
-
 int uniformRowOf(int16_t uniformNumber) {
     return uniformNumber + 1;
 }

@@ -1,3 +1,4 @@
+#include "data/game_file.h"
 #include "flow/inning_marks.h"
 #include "flow/scoring_loop.h"
 #include "scoring/batter_out.h"
@@ -219,6 +220,13 @@ TEST(RandomPlayTest, NoSequenceOfPressesBreaksTheRecords) {
             }
             }
             expectSound(doc, values, loop.workingAtBat());
+            if (step % 20 == 0) {
+                // Whatever the engine makes, the reader takes back.
+                GameFileContents read;
+                const FileResult result =
+                    decodeGameFile(encodeGameFile(doc, values), "random.gam", GameDocument{}, read);
+                ASSERT_TRUE(result) << result.reason();
+            }
             if (testing::Test::HasFatalFailure()) {
                 FAIL() << "seed " << seed << " step " << step;
             }

@@ -1,0 +1,211 @@
+#include "data/game_checks.h"
+
+namespace {
+
+using Fault = std::optional<std::string>;
+
+std::string n(int value) {
+    return std::to_string(value);
+}
+
+bool within(int value, int lowest, int highest) {
+    return value >= lowest && value <= highest;
+}
+
+struct SideNames {
+    std::string whose; // "the visitors'"
+    std::string they;  // "the visitors"
+};
+
+SideNames namesOf(Side side) {
+    if (side == Side::Home) {
+        return {"the home team's", "the home team"};
+    }
+    return {"the visitors'", "the visitors"};
+}
+
+template <typename Code> bool knownCode(Code code, Code highest) {
+    return within(static_cast<int>(code), 0, static_cast<int>(highest));
+}
+
+Fault playerFault(const Player& player, const std::string& which) {
+    if (auto fault = playerRecordFault(player)) {
+        return which + " " + *fault;
+    }
+    return std::nullopt;
+}
+
+Fault fieldersFault(const std::array<FielderEntry, kMaxFielders>& entries,
+                    const std::string& which) {
+    for (const FielderEntry& entry : entries) {
+        if (!knownCode(entry.position, PositionCode::PinchRunner)) {
+            return which + " names a fielder at position " + n(positionNumber(entry.position)) +
+                   ", which no team has";
+        }
+    }
+    return std::nullopt;
+}
+
+// What the panel, the runner moves and Clear Last index with.
+Fault atBatFault(const AtBat& atBat, const std::string& which) {
+    for (const Fault& fault :
+         {playerFault(atBat.batter, which + "'s batter"),
+          playerFault(atBat.runner, which + "'s runner"),
+          playerFault(atBat.pitcher, which + "'s pitcher"), fieldersFault(atBat.fielders, which),
+          fieldersFault(atBat.assists, which), fieldersFault(atBat.errorFielders, which)}) {
+        if (fault) {
+            return fault;
+        }
+    }
+    if (!within(atBat.inning, 0, kInningCount - 1)) {
+        return which + " is in inning " + n(atBat.inning + 1) + ", which no game has";
+    }
+    if (!within(atBat.base, 0, kHomePlate)) {
+        return which + " stands on base " + n(atBat.base) + ", which no field has";
+    }
+    if (!within(atBat.outNumber, 0, 3)) {
+        return which + " is out number " + n(atBat.outNumber) + ", which no inning has";
+    }
+    if (!within(atBat.strikes, 0, 3) || !within(atBat.balls, 0, 4) || atBat.pitches < 0) {
+        return which + " has a count of " + n(atBat.balls) + " balls, " + n(atBat.strikes) +
+               " strikes and " + n(atBat.pitches) + " pitches, which no pitcher can throw";
+    }
+    // A third strike or a fourth ball ends the batter's turn at the plate;
+    // one still standing there would take a fourth strike or a fifth ball.
+    const bool turnOver = atBat.isOut != 0 || atBat.onBase != 0 || atBat.scored != 0;
+    if ((atBat.strikes == 3 || atBat.balls == 4) && !turnOver) {
+        return which + " has a count of " + n(atBat.balls) + " balls and " + n(atBat.strikes) +
+               " strikes but is still at the plate";
+    }
+    if (!knownCode(atBat.reachCode, ReachCode::Bunt) ||
+        !knownCode(atBat.outCode, OutCode::BuntOut)) {
+        return which + " holds a way of reaching or leaving base the program does not know";
+    }
+    for (const AdvanceCode code : atBat.advanceCodes) {
+        if (!knownCode(code, AdvanceCode::PreviousBalk)) {
+            return which + " holds an advance code the program does not know (" +
+                   n(static_cast<int>(code)) + ")";
+        }
+    }
+    for (int i = 0; i < atBat.actionCount(); ++i) {
+        const ScoringAction action = atBat.actions[static_cast<std::size_t>(i)];
+        if (!knownCode(action, ScoringAction::OutNumberDown)) {
+            return which + " holds a scoring action the program does not know (" +
+                   n(static_cast<int>(action)) + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+Fault atBatsFault(const std::vector<AtBat>& atBats, const SideNames& names) {
+    for (std::size_t i = 0; i < atBats.size(); ++i) {
+        const std::string which = names.whose + " at-bat " + n(static_cast<int>(i) + 1);
+        if (auto fault = atBatFault(atBats[i], which)) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+// A half's bounds are indexes into its side's at-bats, -1 for the last of a
+// half with none yet. Bounds past the side's last at-bat are kept: a half
+// emptied by Delete Last At Bat or one being started stands there, and the
+// engine takes an index past the end for a new at-bat.
+Fault halvesFault(const GameDocument& doc, Side side, const SideNames& names) {
+    for (int inning = 0; inning < kInningCount; ++inning) {
+        const HalfInningEntry& half = doc.innings[static_cast<std::size_t>(inning)].half(side);
+        const std::string which = names.whose + " half of inning " + n(inning + 1);
+        if (half.firstAtBat < 0) {
+            return which + " starts at at-bat " + n(half.firstAtBat + 1) + ", before " +
+                   names.whose + " first";
+        }
+        if (half.lastAtBat < -1) {
+            return which + " ends at at-bat " + n(half.lastAtBat + 1) + ", before " + names.whose +
+                   " first";
+        }
+    }
+    return std::nullopt;
+}
+
+Fault positionFault(const GameFileContents& contents) {
+    const GameDocument& doc = contents.document;
+    const ProgramState& state = contents.state;
+    if (!within(state.topHalf, 0, 1)) {
+        return "the half being scored is " + n(state.topHalf) +
+               ", but an inning has only a top (1) and a bottom (0)";
+    }
+    if (state.outs < 0) {
+        return "the half being scored has " + n(state.outs) + " outs";
+    }
+    if (!within(doc.currentSlot, 0, kMaxBattingSlot)) {
+        return "the batting slot on show is " + n(doc.currentSlot) + ", outside any batting order";
+    }
+    const struct {
+        Side side;
+        int16_t index;
+        int16_t skips;
+    } sides[] = {{Side::Visitor, contents.visitorIndex, doc.visitorSkipCount},
+                 {Side::Home, contents.homeIndex, doc.homeSkipCount}};
+    for (const auto& [side, index, skips] : sides) {
+        const SideNames names = namesOf(side);
+        const int count = static_cast<int>(doc.atBats(side).size());
+        // Saving stands the side on its last stored at-bat, -1 before its
+        // first; a new at-bat on show stands one past the end.
+        if (!within(index, -1, count)) {
+            return names.whose + " at-bat on show is number " + n(index + 1) + ", but " +
+                   names.they + " have " + n(count) + " at-bats";
+        }
+        if (!within(skips, 0, kInningCount)) {
+            return names.whose + " count of unfinished innings is " + n(skips) +
+                   ", more than a game has innings";
+        }
+    }
+    return std::nullopt;
+}
+
+// The pitchers and the lineup histories, which the displays and the
+// pitcher lists read.
+Fault recordsFault(const GameDocument& doc) {
+    for (const Fault& fault : {playerFault(doc.home.pitcher, "the home team's pitcher"),
+                               playerFault(doc.visitor.pitcher, "the visitors' pitcher"),
+                               playerFault(doc.winningPitcher, "the winning pitcher"),
+                               playerFault(doc.savePitcher, "the pitcher credited with the save"),
+                               playerFault(doc.losingPitcher, "the losing pitcher")}) {
+        if (fault) {
+            return fault;
+        }
+    }
+    for (const Side side : {Side::Visitor, Side::Home}) {
+        const LineupHistory& history = doc.history(side);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            const std::string which =
+                namesOf(side).whose + " lineup entry " + n(static_cast<int>(i) + 1);
+            if (auto fault = playerFault(history[i], which)) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> scoringStateFault(const GameFileContents& contents) {
+    const GameDocument& doc = contents.document;
+    if (auto fault = positionFault(contents)) {
+        return fault;
+    }
+    if (auto fault = recordsFault(doc)) {
+        return fault;
+    }
+    for (const Side side : {Side::Visitor, Side::Home}) {
+        const SideNames names = namesOf(side);
+        if (auto fault = atBatsFault(doc.atBats(side), names)) {
+            return fault;
+        }
+        if (auto fault = halvesFault(doc, side, names)) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
