@@ -704,6 +704,7 @@ TEST(GameFilesTest, GamesAreReadInListOrderAndUnreadableFilesAreListed) {
     hit.onBase = 1;
     hit.reachCode = ReachCode::Triple;
     ProgramValues values = scoringValues();
+    values.visitorIndex = 1; // on the visitors' last at-bat: a file the reader takes
     ASSERT_TRUE(writeGameFile(g.game, folder.file("one.gam"), values));
     { std::ofstream(folder.file("broken.gam")) << "not a game"; }
     StatsContext stats;
