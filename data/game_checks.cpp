@@ -148,12 +148,12 @@ Fault positionFault(const GameFileContents& contents) {
                  {Side::Home, contents.homeIndex, doc.homeSkipCount}};
     for (const auto& [side, index, skips] : sides) {
         const SideNames names = namesOf(side);
-        const int count = static_cast<int>(doc.atBats(side).size());
         // Saving stands the side on its last stored at-bat, -1 before its
-        // first; a new at-bat on show stands one past the end.
-        if (!within(index, -1, count)) {
-            return names.whose + " at-bat on show is number " + n(index + 1) + ", but " +
-                   names.they + " have " + n(count) + " at-bats";
+        // first. Past the end, as for the bounds of a half, the engine shows
+        // a new at-bat.
+        if (index < -1) {
+            return names.whose + " at-bat on show is number " + n(index + 1) + ", before " +
+                   names.whose + " first";
         }
         if (!within(skips, 0, kInningCount)) {
             return names.whose + " count of unfinished innings is " + n(skips) +
