@@ -155,8 +155,8 @@ template <typename Row> void countHit(Row& row, const AtBat& atBat) {
 }
 
 void battingPass(StatsContext& context, const AtBat& atBat) {
-    const int batterRow = FindOrAddBatting(context, textOf(atBat.batter.name));
-    const int runnerRow = FindOrAddBatting(context, textOf(atBat.runner.name));
+    const int batterRow = FindOrAddBatting(context, nameView(atBat.batter.name));
+    const int runnerRow = FindOrAddBatting(context, nameView(atBat.runner.name));
     BattingStats& batter = context.batting[static_cast<std::size_t>(batterRow)];
     BattingStats& runner = context.batting[static_cast<std::size_t>(runnerRow)];
     if (isOfficialAtBat(atBat)) {
@@ -197,7 +197,7 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
 
 void pitchingPass(StatsContext& context, const AtBat& atBat) {
     PitchingStats& pitcher = context.pitching[static_cast<std::size_t>(
-        FindOrAddPitching(context, textOf(atBat.pitcher.name)))];
+        FindOrAddPitching(context, nameView(atBat.pitcher.name)))];
     if (atBat.isOut != 0 || atBat.onBase != 0) {
         ++pitcher.BF;
     }
@@ -245,7 +245,7 @@ bool creditable(const FielderEntry& fielder) {
 
 BattingStats& fielderRow(StatsContext& context, const FielderEntry& fielder) {
     return context
-        .batting[static_cast<std::size_t>(FindOrAddBatting(context, textOf(fielder.name)))];
+        .batting[static_cast<std::size_t>(FindOrAddBatting(context, nameView(fielder.name)))];
 }
 
 // The last fielder to handle the ball made the putout, those before him
@@ -298,7 +298,7 @@ void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int 
                        int ordinal) {
     for (std::size_t j = 0; j < history.size(); ++j) {
         const Player& entry = history[j];
-        const std::string name = textOf(entry.name);
+        const std::string_view name = nameView(entry.name);
         BattingStats& row =
             context.batting[static_cast<std::size_t>(FindOrAddBatting(context, name))];
         if (entry.position == PositionCode::PinchHitter ||
@@ -318,7 +318,7 @@ void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int 
         // The inning of a change of position was counted for both positions.
         const bool movedBefore =
             std::any_of(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(j),
-                        [&](const Player& earlier) { return textOf(earlier.name) == name; });
+                        [&](const Player& earlier) { return nameView(earlier.name) == name; });
         if (movedBefore) {
             --row.IP;
         }
@@ -326,7 +326,7 @@ void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int 
 }
 
 void creditPitcher(StatsContext& context, const Player& pitcher, int32_t PitchingStats::*credit) {
-    const int row = findPitching(context, textOf(pitcher.name));
+    const int row = findPitching(context, nameView(pitcher.name));
     if (row >= 0) {
         ++(context.pitching[static_cast<std::size_t>(row)].*credit);
     }
@@ -334,9 +334,9 @@ void creditPitcher(StatsContext& context, const Player& pitcher, int32_t Pitchin
 
 void gameCredits(StatsContext& context, const GameDocument& game,
                  const std::vector<AtBat>& opposing) {
-    const int starter = findPitching(context, textOf(opposing.front().pitcher.name));
+    const int starter = findPitching(context, nameView(opposing.front().pitcher.name));
     ++context.pitching[static_cast<std::size_t>(starter)].GS;
-    if (findPitching(context, textOf(opposing.back().pitcher.name)) == starter) {
+    if (findPitching(context, nameView(opposing.back().pitcher.name)) == starter) {
         ++context.pitching[static_cast<std::size_t>(starter)].GC;
     }
     creditPitcher(context, game.winningPitcher, &PitchingStats::W);

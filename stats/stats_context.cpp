@@ -3,19 +3,20 @@
 namespace {
 
 template <typename Row>
-int findOrAdd(std::vector<Row>& rows, std::unordered_map<std::string, int>& index,
-              std::string_view name) {
-    const auto [found, added] = index.try_emplace(std::string(name), static_cast<int>(rows.size()));
-    if (added) {
-        Row row;
-        setText(row.name, name);
-        rows.push_back(row);
+int findOrAdd(std::vector<Row>& rows, StatsContext::NameIndex& index, std::string_view name) {
+    if (const auto found = index.find(name); found != index.end()) {
+        return found->second;
     }
-    return found->second;
+    const int added = static_cast<int>(rows.size());
+    index.emplace(std::string(name), added);
+    Row row;
+    setText(row.name, name);
+    rows.push_back(row);
+    return added;
 }
 
-int find(const std::unordered_map<std::string, int>& index, std::string_view name) {
-    const auto found = index.find(std::string(name));
+int find(const StatsContext::NameIndex& index, std::string_view name) {
+    const auto found = index.find(name);
     return found == index.end() ? -1 : found->second;
 }
 

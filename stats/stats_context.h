@@ -2,7 +2,9 @@
 
 #include "data/player.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -94,9 +96,22 @@ struct StatsContext {
     std::vector<std::string> unreadFiles;
 
     // Lookups by name, kept beside the tables so a season reads quickly.
-    std::unordered_map<std::string, int> battingIndex;
-    std::unordered_map<std::string, int> pitchingIndex;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    NameIndex battingIndex;
+    NameIndex pitchingIndex;
 };
+
+// The stored name up to its NUL, without a copy.
+inline std::string_view nameView(const PlayerName& name) {
+    return {name.data(),
+            static_cast<std::size_t>(std::find(name.begin(), name.end(), '\0') - name.begin())};
+}
 
 void AddGameFile(StatsContext& context, const std::string& path);
 

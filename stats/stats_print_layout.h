@@ -11,8 +11,8 @@
 struct StatsPrintMetrics {
     int pageWidth = 0;
     int pageHeight = 0;
-    int charWidth = 0;  // cw
-    int charHeight = 0; // ch
+    int charWidth = 0;   // cw
+    int charHeight = 0;  // ch
     int titleHeight = 0; // the title's line, in its larger font
 
     int margin() const { return 2 * charWidth; }
