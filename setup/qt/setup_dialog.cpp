@@ -20,6 +20,11 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// A text of setup.inf, or one that quotes it, as the person reads it.
+QString shown(const std::string& bytes) {
+    return text(utf8Text(bytes));
+}
+
 QLabel* addLabel(QGridLayout* grid, const char* caption, int row) {
     auto* label = new QLabel(QString::fromLatin1(caption));
     grid->addWidget(label, row, 0);
@@ -64,7 +69,7 @@ TSetupDialog::TSetupDialog(std::optional<SetupInf> inf, const std::filesystem::p
                      "cancel")) {
     // No close button: the install ends by OK or Cancel.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(text(utf8Text(m_installation.inf().caption)));
+    setWindowTitle(shown(m_installation.inf().caption));
 
     auto* grid = new QGridLayout(this);
     addLabel(grid, "Source Directory :", 0);
@@ -141,19 +146,19 @@ void TSetupDialog::reject() {
 }
 
 void TSetupDialog::message(const std::string& boxText, const std::string& caption, BoxIcon icon) {
-    QMessageBox box(boxIcon(icon), text(caption), text(boxText), QMessageBox::Ok, this);
+    QMessageBox box(boxIcon(icon), shown(caption), shown(boxText), QMessageBox::Ok, this);
     box.exec();
 }
 
 bool TSetupDialog::askYesNo(const std::string& question, const std::string& caption) {
-    QMessageBox box(QMessageBox::Question, text(caption), text(question),
+    QMessageBox box(QMessageBox::Question, shown(caption), shown(question),
                     QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
 
 void TSetupDialog::showFile(const std::string& sourceName, const std::string& destinationPath) {
-    m_file->setText(text(sourceName));
-    m_fileDestination->setText(text(destinationPath));
+    m_file->setText(shown(sourceName));
+    m_fileDestination->setText(shown(destinationPath));
     // One thread: let the new texts reach the screen before the copy.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -78,6 +78,15 @@ private slots:
         QCOMPARE(child<TProgressBar>(dialog.get(), "progress")->value(), 0);
     }
 
+    void aLatin1CaptionIsShownAsWritten() {
+        const fs::path latin1 = work / "latin1";
+        writeFile(latin1 / "setup.inf", "Installation de Baseball Kestrova \xE9t\xE9\nkestrova\n");
+        const fs::path inf = latin1 / "setup.inf";
+        TSetupDialog dialog(readSetupInf(inf), inf, latin1, menus);
+        QCOMPARE(dialog.windowTitle(),
+                 QStringLiteral("Installation de Baseball Kestrova \u00E9t\u00E9"));
+    }
+
     void okOnAnExistingDestinationAsksAndNoLeavesAllAsItWas() {
         const fs::path destination = work / "My Programs";
         writeFile(destination / "kvb", "last season");
