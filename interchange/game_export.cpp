@@ -185,6 +185,18 @@ private:
               << player.battingOrder << "," << eventPosition(player.position) << "\n";
     }
 
+    // Substitutions during play stand after a no-play record of the batter
+    // due, as in Retrosheet's files: a reader then knows the count at the
+    // change (a pinch hitter's strikeout, a reliever's walk).
+    void substitution(const Player& player, int team, const std::string& dueBatter) {
+        if (!m_afterNoPlay) {
+            m_out << "play," << m_inning + 1 << "," << m_battingTeam << "," << dueBatter
+                  << ",00,,NP\n";
+            m_afterNoPlay = true;
+        }
+        entry("sub", player, team);
+    }
+
     // The substitutions stamped with this half that its at-bats do not
     // place: changes in the field, and batting changes other than pinch
     // hitters and runners.
@@ -205,7 +217,7 @@ private:
                 // A player sent to the bench leaves with his replacement's entry.
                 if (!placedByAtBat && player.position != PositionCode::Bench) {
                     m_written.insert(i + 1000 * side);
-                    entry("sub", player, side);
+                    substitution(player, side, m_leadOff);
                 }
             }
         }
@@ -223,18 +235,33 @@ private:
         return std::nullopt;
     }
 
-    void enterIfNew(int team, const Player& player, PositionCode position) {
+    void enterIfNew(int team, const Player& player, PositionCode position,
+                    const std::string& dueBatter) {
         const std::string name = nameOf(player);
         if (const auto found = entryOf(team, name, position)) {
             m_written.insert(*found + 1000 * team);
-            entry("sub", m_game.history(sideOf(team))[*found], team);
+            const LineupHistory& history = m_game.history(sideOf(team));
+            std::string due = dueBatter;
+            // A pinch hitter comes in for the man due in his place.
+            if (position == PositionCode::PinchHitter) {
+                for (std::size_t i = *found; i-- > 0;) {
+                    if (history[i].battingOrder == history[*found].battingOrder) {
+                        due = id(history[i]);
+                        break;
+                    }
+                }
+            }
+            substitution(history[*found], team, due);
         }
     }
 
     void play(int16_t inning, int team, const AtBat& batter, const std::string& count,
               const std::string& pitches, const std::string& text) {
+        // '.' marks the substitutions made before the pitches.
+        const std::string marked = m_afterNoPlay ? "." + pitches : pitches;
         m_out << "play," << inning + 1 << "," << team << "," << id(batter.batter) << "," << count
-              << "," << pitches << "," << text << "\n";
+              << "," << marked << "," << text << "\n";
+        m_afterNoPlay = false;
     }
 
     // Stolen bases, wild pitches, passed balls and balks still to come for
@@ -423,7 +450,19 @@ private:
     // The bases a runner usually gains on the batter's play.
     static int usualBases(const AtBat& atBat) {
         if (atBat.onBase == 0) {
-            return 1;
+            // Runners move up on a ball on the ground; on a strikeout or a
+            // ball in the air only to score a run batted in.
+            switch (atBat.outCode) {
+            case OutCode::GroundOut:
+            case OutCode::BuntOut:
+            case OutCode::SacrificeBunt:
+            case OutCode::Sacrifice:
+            case OutCode::GroundedIntoDoublePlay:
+            case OutCode::DoublePlay:
+                return 1;
+            default:
+                return 0;
+            }
         }
         switch (atBat.reachCode) {
         case ReachCode::HomeRun:
@@ -433,6 +472,12 @@ private:
         case ReachCode::Single:
         case ReachCode::Bunt:
             return 2;
+        case ReachCode::BaseOnBalls:
+        case ReachCode::IntentionalWalk:
+        case ReachCode::HitByPitch:
+        case ReachCode::AwardedBase:
+        case ReachCode::Interference:
+            return 0; // only the runners forced
         default:
             return 1;
         }
@@ -580,20 +625,24 @@ private:
         }
         m_bases = {-1, -1, -1, -1};
         m_outs = 0;
+        m_inning = inning;
+        m_battingTeam = team;
+        m_afterNoPlay = false;
+        m_leadOff = id(atBats[static_cast<std::size_t>(indexes.front())].batter);
         halfStartEntries(inning, team);
         const int fielding = 1 - team;
         for (const int index : indexes) {
             const AtBat& batter = atBats[static_cast<std::size_t>(index)];
             if (nameOf(batter.pitcher) != m_pitcher[static_cast<std::size_t>(fielding)]) {
-                enterIfNew(fielding, batter.pitcher, PositionCode::Pitcher);
+                enterIfNew(fielding, batter.pitcher, PositionCode::Pitcher, id(batter.batter));
                 m_pitcher[static_cast<std::size_t>(fielding)] = nameOf(batter.pitcher);
             }
-            enterIfNew(team, batter.batter, PositionCode::PinchHitter);
+            enterIfNew(team, batter.batter, PositionCode::PinchHitter, id(batter.batter));
             for (int base = 1; base <= 3; ++base) {
                 const int runner = m_bases[static_cast<std::size_t>(base)];
                 if (runner >= 0) {
                     enterIfNew(team, atBats[static_cast<std::size_t>(runner)].runner,
-                               PositionCode::PinchRunner);
+                               PositionCode::PinchRunner, id(batter.batter));
                 }
             }
             runnersOwnPlays(inning, team, atBats, batter);
@@ -632,6 +681,10 @@ private:
     std::set<std::size_t> m_written;
     std::array<int, 4> m_bases{-1, -1, -1, -1};
     int m_outs = 0;
+    int16_t m_inning = 0;
+    int m_battingTeam = 0;
+    std::string m_leadOff;
+    bool m_afterNoPlay = false;
 };
 
 } // namespace
