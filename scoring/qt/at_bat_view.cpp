@@ -41,6 +41,8 @@ std::optional<HitLocation> TAtBatView::captureHitLocation(std::function<void()> 
     m_hit.reset();
     m_refused = std::move(refused);
     m_capturing = true;
+    // Moves without a button pressed come too, so the pointer can be held.
+    setMouseTracking(true);
     update();
     setCursor(Qt::CrossCursor);
     // Clicks anywhere come here while capturing; only one on the picture counts.
@@ -91,6 +93,7 @@ void TAtBatView::endCapture() {
     }
     m_capturing = false;
     m_refused = nullptr;
+    setMouseTracking(false);
     releaseMouse();
     unsetCursor();
     update();

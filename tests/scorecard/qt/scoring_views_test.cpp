@@ -271,6 +271,7 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
     QImage asking;
     int refusals = 0;
     bool waitingOn = false;
+    bool pointerKept = false;
     QTimer::singleShot(0, &view, [&] {
         asking = foot();
         // The picture holds the mouse: clicks beside it come to it, in its
@@ -279,6 +280,9 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(-40, 60));
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 180));
         waitingOn = waitingOn && view.capturing();
+        // The pointer led off the picture is brought back onto it.
+        QTest::mouseMove(&view, QPoint(-40, 60));
+        pointerKept = view.rect().contains(view.mapFromGlobal(QCursor::pos()));
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(120, 60));
     });
     const auto hit = view.captureHitLocation([&refusals] { ++refusals; });
@@ -286,6 +290,7 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
     QVERIFY(asking != idle); // the question stands on the picture's foot
     QCOMPARE(refusals, 2);
     QVERIFY(waitingOn);
+    QVERIFY(pointerKept);
     QVERIFY(hit.has_value());
     QCOMPARE(hit->x, int16_t(120));
     QCOMPARE(hit->y, int16_t(60));
