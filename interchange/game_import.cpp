@@ -597,6 +597,9 @@ private:
                                                           : ReachCode::Error);
             break;
         case BatterPlay::FieldersChoice:
+            if (play.sacrificeHit || play.sacrificeFly) {
+                approximate(1, "sacrifices on a fielder's choice");
+            }
             onBase(ReachCode::FieldersChoice);
             break;
         case BatterPlay::Interference:
