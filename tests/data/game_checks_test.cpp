@@ -100,15 +100,15 @@ std::vector<FieldCase> fieldCases() {
          "the visitors' at-bat 2 is out number -1, which no inning has"},
         {"strikesThirdOfAnOut", onAtBat(2, [](AtBat& a) { a.strikes = 3; }), ""},
         {"strikesPast", onAtBat(2, [](AtBat& a) { a.strikes = 4; }),
-         "the visitors' at-bat 2 has a count of 0 balls, 4 strikes and 0 pitches, which no "
+         "the visitors' at-bat 2 has a count of 0 balls, 4 strikes and 1 pitches, which no "
          "pitcher can throw"},
         {"ballsFourthOfAnOut", onAtBat(2, [](AtBat& a) { a.balls = 4; }), ""},
         {"ballsPast", onAtBat(2, [](AtBat& a) { a.balls = 5; }),
-         "the visitors' at-bat 2 has a count of 5 balls, 0 strikes and 0 pitches, which no "
+         "the visitors' at-bat 2 has a count of 5 balls, 0 strikes and 1 pitches, which no "
          "pitcher can throw"},
         {"pitchesNone", onAtBat(1, [](AtBat& a) { a.pitches = 0; }), ""},
         {"pitchesBelow", onAtBat(1, [](AtBat& a) { a.pitches = -1; }),
-         "the visitors' at-bat 1 has a count of 0 balls, 0 strikes and -1 pitches, which no "
+         "the visitors' at-bat 1 has a count of 1 balls, 0 strikes and -1 pitches, which no "
          "pitcher can throw"},
         {"thirdStrikeStillAtThePlate",
          onAtBat(2,

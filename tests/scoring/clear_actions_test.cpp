@@ -2,6 +2,7 @@
 #include "scoring/scoring_fixture.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,51 @@ TEST_F(ClearAllTest, ClearLastWithNothingRecordedChangesNothing) {
     const AtBat before = batter;
     session().clearLast();
     EXPECT_EQ(batter, before);
+}
+
+// An at-bat from a file whose actions say more than its counts (a Ball and
+// a Single with no ball and no pitch counted): taking every action back
+// leaves each count at zero, never below.
+TEST_F(ClearAllTest, ClearLastNeverTakesACountBelowZero) {
+    const struct {
+        const char* what;
+        std::vector<ScoringAction> actions;
+        ReachCode reach;
+        OutCode out;
+    } cases[] = {
+        {"ball and single", {A::Ball, A::OnBase}, ReachCode::Single, OutCode::None},
+        {"strikes and a walk",
+         {A::Strike, A::Strike, A::OnBase},
+         ReachCode::BaseOnBalls,
+         OutCode::None},
+        {"foul and strikeout",
+         {A::Foul, A::Strike, A::Out},
+         ReachCode::None,
+         OutCode::StrikeOutLooking},
+        {"fly out", {A::Out}, ReachCode::None, OutCode::FlyOut},
+        {"dropped third strike",
+         {A::OnBase},
+         ReachCode::DroppedThirdStrikeWildPitch,
+         OutCode::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        batter = atBatIn(0, doc.visitor.players[1]);
+        for (const ScoringAction action : c.actions) {
+            AppendAction(batter, action);
+        }
+        batter.reachCode = c.reach;
+        batter.onBase = c.reach == ReachCode::None ? 0 : 1;
+        batter.base = static_cast<int16_t>(batter.onBase);
+        batter.outCode = c.out;
+        batter.isOut = c.out == OutCode::None ? 0 : 1;
+        while (batter.lastAction >= 0) {
+            session().clearLast();
+            EXPECT_GE(batter.strikes, 0);
+            EXPECT_GE(batter.balls, 0);
+            EXPECT_GE(batter.pitches, 0);
+        }
+    }
 }
 
 class ModifyAtBatTest : public ScoringFixture {};

@@ -71,6 +71,9 @@ inline GameDocument threeAtBatGame() {
     single.base = 1;
     single.hitX = 120;
     single.hitY = 60;
+    // A ball, then the single on the second pitch.
+    single.balls = 1;
+    single.pitches = 2;
     AppendAction(single, ScoringAction::Ball);
     AppendAction(single, ScoringAction::OnBase);
     AtBat flyOut = atBatIn(0, doc.visitor.players[1]);
@@ -78,6 +81,7 @@ inline GameDocument threeAtBatGame() {
     flyOut.outCode = OutCode::FlyOut;
     flyOut.outNumber = 1;
     flyOut.fielderCount = 1;
+    flyOut.pitches = 1; // caught off the first pitch
     flyOut.fielders[0].position = PositionCode::CenterField;
     setText(flyOut.fielders[0].name, "Har Batter 8");
     AppendAction(flyOut, ScoringAction::Out);
