@@ -104,6 +104,14 @@ TEST_F(NewGameTest, AFailedCheckWritesNothing) {
     EXPECT_EQ(unknownPitcher.err,
               "kvbtool: newgame: no pitcher named Nobody on the roster of River Hawks\n");
 
+    // The Cats' pitcher bats: a designated hitter for anyone is refused.
+    const auto battingPitcher =
+        kvbtool("newgame " + teams() + " --dh-visitor 'Long Man' --dh-home 'Har Reliever' " + out);
+    EXPECT_EQ(battingPitcher.status, 1);
+    EXPECT_EQ(battingPitcher.err,
+              "kvbtool: newgame: --dh-home Har Reliever: the pitcher of Harbor Cats, Har Batter "
+              "1, bats in the lineup, so no designated hitter bats for him\n");
+
     Team doubled = nineManTeam("Doubled");
     doubled.players[2].battingOrder = 2;
     doubled.fileName = folder.file("doubled.tem");

@@ -151,15 +151,28 @@ int runNewGame(const std::vector<std::string>& args) {
     }
 
     CommandLinePrompts prompts;
-    for (const auto& [team, pitcher] : {std::pair{&game.visitor, options->visitorPitcher},
-                                        std::pair{&game.home, options->homePitcher}}) {
+    const struct {
+        Team* team;
+        const char* option;
+        std::optional<std::string> pitcher;
+    } checks[] = {{&game.visitor, "--dh-visitor", options->visitorPitcher},
+                  {&game.home, "--dh-home", options->homePitcher}};
+    for (const auto& [team, option, pitcher] : checks) {
         prompts.designatedHitterPitcher = pitcher;
+        const std::string teamName = utf8FromCp1252(textOf(team->header.name));
         if (!CheckLineup(*team, prompts)) {
             if (prompts.pitcherNotFound) {
                 return fail("newgame: no pitcher named " + *pitcher + " on the roster of " +
-                            utf8FromCp1252(textOf(team->header.name)));
+                            teamName);
             }
             return fail(prompts.lastMessage);
+        }
+        // A pitcher in the batting order bats for himself: the option asked
+        // for something the game will not have.
+        if (pitcher && team->usesDesignatedHitter == 0) {
+            return fail("newgame: " + std::string(option) + " " + *pitcher + ": the pitcher of " +
+                        teamName + ", " + utf8FromCp1252(textOf(team->pitcher.name)) +
+                        ", bats in the lineup, so no designated hitter bats for him");
         }
     }
     storeGameInfo(game, texts);
