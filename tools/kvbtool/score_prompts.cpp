@@ -25,7 +25,8 @@ std::optional<int> number(const std::string& word) {
 int rowOf(const ScriptLine& line, const std::string& word, std::size_t rows) {
     const auto row = number(word);
     if (!row || *row < 1 || static_cast<std::size_t>(*row) > rows) {
-        stopAt(line, "'" + word + "' is not a row of the list (1 to " + std::to_string(rows) + ")");
+        stopAt(line,
+               quoted(word) + " is not a row of the list (1 to " + std::to_string(rows) + ")");
     }
     return *row - 1;
 }
@@ -33,7 +34,7 @@ int rowOf(const ScriptLine& line, const std::string& word, std::size_t rows) {
 PositionCode fieldingPosition(const ScriptLine& line, const std::string& word) {
     const auto position = number(word);
     if (!position || *position < 1 || *position > 10) {
-        stopAt(line, "'" + word + "' is not a fielding position (1 to 10)");
+        stopAt(line, quoted(word) + " is not a fielding position (1 to 10)");
     }
     return static_cast<PositionCode>(*position);
 }
@@ -119,7 +120,7 @@ std::optional<OutCode> ScriptPrompts::askRunnerOut(const std::string& runnerName
     }
     const auto code = outCodeNamed(line.words[0]);
     if (!code || !isRunnerOutChoice(*code)) {
-        stopAt(line, "'" + line.words[0] + "' is not a Runner Out choice");
+        stopAt(line, quoted(line.words[0]) + " is not a Runner Out choice");
     }
     return code;
 }

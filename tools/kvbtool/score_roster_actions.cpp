@@ -34,7 +34,7 @@ int positionRow(const ScriptLine& line, const std::string& word) {
             return code;
         }
     }
-    stopAt(line, "'" + word + "' is not a position");
+    stopAt(line, quoted(word) + " is not a position");
 }
 
 PositionCode positionNamed(const ScriptLine& line, const std::string& word) {
@@ -51,7 +51,7 @@ int16_t uniformNamed(const ScriptLine& line, const std::string& word) {
     }
     const auto uniform = number(word);
     if (!uniform || *uniform < 0 || *uniform > 99) {
-        stopAt(line, "'" + word + "' is not a uniform number (00, 0 to 99)");
+        stopAt(line, quoted(word) + " is not a uniform number (00, 0 to 99)");
     }
     return static_cast<int16_t>(*uniform);
 }
@@ -76,7 +76,7 @@ int rosterRowNamed(const ScriptLine& line, const Team& team, const std::string& 
             return static_cast<int>(row);
         }
     }
-    stopAt(line, "'" + name + "' is not on the roster of " + teamName(team));
+    stopAt(line, quoted(name) + " is not on the roster of " + teamName(team));
 }
 
 // The words as a script writes them: names with blanks in quotes.
@@ -128,7 +128,7 @@ void lineup(ScoringLoop& loop, ScriptReader& script, std::ostream& out) {
         const int count = std::min(changes.places(side).placeCount(), kLineupRows);
         const auto place = number(line.words[0]);
         if (!place || *place < 1 || *place > count) {
-            stopAt(line, "'" + line.words[0] + "' is not a place of " +
+            stopAt(line, quoted(line.words[0]) + " is not a place of " +
                              teamName(changes.team(side)) + " (1 to " + std::to_string(count) +
                              ")");
         }
@@ -191,10 +191,10 @@ void addPlayer(const ScriptLine& line, ScoringLoop& loop) {
     const int16_t uniform = uniformNamed(line, line.words[3]);
     const auto side = sideNamed(line.words[4]);
     if (!side) {
-        stopAt(line, "'" + line.words[4] + "' is not home or visitor");
+        stopAt(line, quoted(line.words[4]) + " is not home or visitor");
     }
     if (!addRosterPlayer(loop.context().document, *side, line.words[1], position, uniform)) {
-        stopAt(line, "'" + line.words[1] + "' cannot be a player's name");
+        stopAt(line, quoted(line.words[1]) + " cannot be a player's name");
     }
 }
 
@@ -223,7 +223,7 @@ void modifyPlayer(ScoringLoop& loop, ScriptReader& script, std::ostream& out) {
         const Side side = corrections.shownTeam();
         const int row = rosterRowNamed(line, corrections.team(side), line.words[0]);
         if (!corrections.edit(side, row, line.words[1], uniformNamed(line, line.words[2]))) {
-            stopAt(line, "'" + line.words[1] + "' cannot be a player's name");
+            stopAt(line, quoted(line.words[1]) + " cannot be a player's name");
         }
     }
 }

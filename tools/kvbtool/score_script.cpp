@@ -88,7 +88,7 @@ const ScriptLine& ScriptReader::nextAnswer(const std::string& question) {
     }
     const ScriptLine& line = m_lines[m_next++];
     if (!line.answer) {
-        stopAt(line, "'" + joined(line.words) + "' while the program asks " + question);
+        stopAt(line, quoted(joined(line.words)) + " while the program asks " + question);
     }
     return line;
 }
@@ -113,4 +113,19 @@ std::string joined(const std::vector<std::string>& words) {
         text += word;
     }
     return text;
+}
+
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < text.size() && characters < kShown) {
+        // A UTF-8 character is cut whole: its continuation bytes go with it.
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        ++characters;
+    }
+    return "'" + text.substr(0, end) + (end < text.size() ? "...'" : "'");
 }

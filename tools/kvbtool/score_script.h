@@ -43,3 +43,7 @@ private:
 bool sameWord(const std::string& a, const std::string& b);
 // The whole line's words joined by one blank.
 std::string joined(const std::vector<std::string>& words);
+// Script text quoted in a message: 'text', its first 40 characters and
+// "..." when it is longer, so that a line of any length leaves a readable
+// message.
+std::string quoted(const std::string& text);
