@@ -3,10 +3,14 @@
 #include "data/file_access.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace {
+
+// Two short lines; anything much longer is not the settings file.
+constexpr std::size_t kMaxSettingsFileSize = 64u * 1024u;
 
 // Parses "<label>%d" at the start of `line`; leaves `value` alone when the
 // label or the number is missing.
@@ -28,10 +32,13 @@ std::string settingsFileText(const GameSettings& settings) {
 }
 
 void readSettingsFile(const std::filesystem::path& path, GameSettings& settings) {
-    std::ifstream in(path);
-    if (!in) {
+    // Read as any other file: a pipe or a folder in its place is passed over
+    // rather than waited on.
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path.string(), kMaxSettingsFileSize, "settings file", bytes)) {
         return;
     }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     // Lines were read into an 80-byte buffer; longer ones carry no option.
     std::string line;
     if (std::getline(in, line)) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,59 +49,175 @@ FileResult openFailure(const std::string& path, int error) {
                                    ".");
 }
 
+// Only a plain file is read: a folder, a pipe or a device is refused before
+// anything waits on it.
+FileResult plainFileCheck(const std::string& path, const struct stat& info,
+                          const std::string& kind) {
+    if (S_ISDIR(info.st_mode)) {
+        return FileResult::failure(FileResult::Status::CannotOpen,
+                                   path + " is a folder, not a " + kind + ".");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileResult::failure(FileResult::Status::CannotOpen,
+                                   path + " is a pipe or a device, not a " + kind + ".");
+    }
+    return FileResult::success();
+}
+
+FileResult tooLarge(const std::string& path, const std::string& kind) {
+    return FileResult::failure(FileResult::Status::Refused,
+                               "The file " + path + " is too large to be a " + kind + ".");
+}
+
 // Reads until `limit` bytes or the end of the file, whichever comes first.
-FileResult readUpTo(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileResult readUpTo(const std::string& path, std::size_t limit, const std::string& kind,
+                    std::vector<uint8_t>& bytes) {
+    // Without O_NONBLOCK, opening a pipe nobody writes to would wait forever.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         return openFailure(path, errno);
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return FileResult::failure(FileResult::Status::CannotOpen,
-                                   "The file " + path + " cannot be opened: it is not a file.");
+    if (::fstat(file.get(), &info) != 0) {
+        return openFailure(path, errno);
+    }
+    if (auto refused = plainFileCheck(path, info, kind); !refused) {
+        return refused;
     }
     std::vector<uint8_t> content;
-    content.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
-    std::array<uint8_t, 65536> chunk{};
-    while (content.size() < limit) {
-        const std::size_t wanted = std::min(chunk.size(), limit - content.size());
-        const ssize_t got = ::read(file.get(), chunk.data(), wanted);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
+    try {
+        content.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
+        std::array<uint8_t, 65536> chunk{};
+        while (content.size() < limit) {
+            const std::size_t wanted = std::min(chunk.size(), limit - content.size());
+            const ssize_t got = ::read(file.get(), chunk.data(), wanted);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return FileResult::failure(FileResult::Status::CannotOpen,
+                                           "The file " + path +
+                                               " cannot be read: " + systemError(errno) + ".");
             }
-            return FileResult::failure(FileResult::Status::CannotOpen,
-                                       "The file " + path +
-                                           " cannot be read: " + systemError(errno) + ".");
+            if (got == 0) {
+                break;
+            }
+            content.insert(content.end(), chunk.begin(), chunk.begin() + got);
         }
-        if (got == 0) {
-            break;
-        }
-        content.insert(content.end(), chunk.begin(), chunk.begin() + got);
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure(FileResult::Status::CannotOpen,
+                                   "There is not enough memory to read " + path + ".");
     }
     bytes = std::move(content);
     return FileResult::success();
+}
+
+// 64-bit FNV-1a, to give each game's temporary file a short name of its own.
+std::string nameHash(const std::string& name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = digits[hash & 15];
+        hash >>= 4;
+    }
+    return text;
+}
+
+struct SavePlace {
+    std::string folder; // "." for a bare name
+    std::string name;
+};
+
+SavePlace placeOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A link is saved through: the file it finally names is replaced, the link
+// stays. A link to nowhere names the file the save makes.
+std::string throughLinks(const std::string& path) {
+    std::string target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return target;
+        }
+        std::array<char, 4096> link{};
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size() - 1);
+        if (length < 0) {
+            return target;
+        }
+        std::string next(link.data(), static_cast<std::size_t>(length));
+        if (!next.starts_with('/')) {
+            next = placeOf(target).folder + "/" + next;
+        }
+        target = next;
+    }
+    return target;
+}
+
+// Temporary files are named ".~<hash of the game's name>-<process>-<try>.kvbsave":
+// short enough beside any name the system allows, and findable by the next
+// save of the same file.
+std::string temporaryPrefix(const SavePlace& place) {
+    return ".~" + nameHash(place.name) + "-";
+}
+constexpr const char* kTemporarySuffix = ".kvbsave";
+
+// Removes what a save of this file killed half-way left behind: temporary
+// files of processes that no longer run.
+void removeLeftovers(const SavePlace& place) {
+    DIR* folder = ::opendir(place.folder.c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    const std::string prefix = temporaryPrefix(place);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) {
+            continue;
+        }
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const bool running = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (!running) {
+            ::unlinkat(::dirfd(folder), name.c_str(), 0);
+        }
+    }
+    ::closedir(folder);
 }
 
 } // namespace
 
 FileResult readWholeFile(const std::string& path, std::size_t maxBytes, const std::string& kind,
                          std::vector<uint8_t>& bytes) {
+    // A file larger than any of its kind is refused before it is read.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uint64_t>(info.st_size) > maxBytes) {
+        return tooLarge(path, kind);
+    }
     std::vector<uint8_t> content;
-    auto result = readUpTo(path, maxBytes + 1, content);
+    auto result = readUpTo(path, maxBytes + 1, kind, content);
     if (!result) {
         return result;
     }
     if (content.size() > maxBytes) {
-        return FileResult::failure(FileResult::Status::Refused,
-                                   "The file " + path + " is too large to be a " + kind + ".");
+        return tooLarge(path, kind);
     }
     bytes = std::move(content);
     return FileResult::success();
 }
 
-FileResult readFileStart(const std::string& path, std::size_t count, std::vector<uint8_t>& bytes) {
-    return readUpTo(path, count, bytes);
+FileResult readFileStart(const std::string& path, std::size_t count, const std::string& kind,
+                         std::vector<uint8_t>& bytes) {
+    return readUpTo(path, count, kind, bytes);
 }
 
 FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes) {
@@ -107,18 +226,31 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
                                    "Could not save " + path + ": " + why + ".");
     };
 
+    const std::string target = throughLinks(path);
+    const SavePlace place = placeOf(target);
     // The new file takes the old one's permissions; a first save gets the
     // usual ones for a new file.
-    struct stat target {};
-    const bool targetExists = ::stat(path.c_str(), &target) == 0;
-    if (targetExists && !S_ISREG(target.st_mode)) {
+    struct stat existing {};
+    const bool targetExists = ::stat(target.c_str(), &existing) == 0;
+    if (targetExists && S_ISDIR(existing.st_mode)) {
+        return failed("it is a folder");
+    }
+    if (targetExists && !S_ISREG(existing.st_mode)) {
         return failed("it is not a file");
     }
+    // Checked on the bits rather than by access(): an administrator may
+    // write anything, but a file marked read-only is meant to stay as it is.
+    if (targetExists && (existing.st_mode & 0222) == 0) {
+        return failed("the file is read-only");
+    }
 
+    removeLeftovers(place);
+    const std::string prefix =
+        place.folder + "/" + temporaryPrefix(place) + std::to_string(::getpid()) + "-";
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        temporary = prefix + std::to_string(attempt) + kTemporarySuffix;
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             return failed(systemError(errno));
@@ -133,8 +265,8 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         return failed(systemError(error));
     };
 
-    if (targetExists) {
-        ::fchmod(file.get(), target.st_mode & 07777);
+    if (targetExists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+        return abandon(errno);
     }
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -153,8 +285,18 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
     if (!file.close()) {
         return abandon(errno);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon(errno);
+    }
+    // The rename itself lives in the folder: flushed, the new file survives
+    // a power cut.
+    FileDescriptor folder(::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
+        const int error = errno;
+        // Some file systems cannot flush a folder; the file is saved anyway.
+        if (error != EINVAL && error != EROFS) {
+            return failed("the folder could not be flushed: " + systemError(error));
+        }
     }
     return FileResult::success();
 }

@@ -9,15 +9,22 @@
 #include <vector>
 
 // Reads the whole file at `path` into `bytes`. A file larger than `maxBytes`
-// is refused: no file of the kind can be that long. `kind` names the kind in
-// the reason ("game file").
+// is refused before it is read: no file of the kind can be that long. `kind`
+// names the kind in the reason ("game file"). Only a plain file is read: a
+// folder, a pipe or a device is refused at once, without waiting on it, and
+// running out of memory while reading is a refusal like any other.
 FileResult readWholeFile(const std::string& path, std::size_t maxBytes, const std::string& kind,
                          std::vector<uint8_t>& bytes);
 
-// Reads at most `count` bytes from the start of the file.
-FileResult readFileStart(const std::string& path, std::size_t count, std::vector<uint8_t>& bytes);
+// Reads at most `count` bytes from the start of the file, refusing what is
+// not a plain file as readWholeFile does.
+FileResult readFileStart(const std::string& path, std::size_t count, const std::string& kind,
+                         std::vector<uint8_t>& bytes);
 
 // Replaces the file at `path` with `bytes` so that a failure at any point
 // leaves the previous file as it was: the bytes go to a new file beside it,
-// which is flushed and then renamed over the target.
+// which takes the old one's permissions, is flushed, renamed over the target
+// and flushed into its folder. A link is saved through to the file it names;
+// a read-only file is not replaced. What a save killed half-way left beside
+// the file is removed by the next save of the same file.
 FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes);

@@ -277,7 +277,7 @@ FileResult writeGameFile(GameDocument& document, const std::string& path,
 
 FileResult readGameHeader(const std::string& path, GameInfo& info) {
     std::vector<uint8_t> bytes;
-    auto result = readFileStart(path, kGameInfoSize, bytes);
+    auto result = readFileStart(path, kGameInfoSize, "game file", bytes);
     if (!result) {
         return result;
     }

@@ -1,10 +1,12 @@
 // The desktop scorekeeping program.
 
+#include "app/out_of_memory.h"
 #include "app/qt/program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    endOnUnhandledOutOfMemory("kvb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel Kestrova"));
     installFontSubstitutions();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"AnswerWhileNothingAsked", "ball\n# a comment\n\n> yes\n",
                "line 4: an answer while nothing is asked"},
         Broken{"UnknownAction", "bunt\n", "line 1: 'bunt' is not an action"},
+        Broken{"LongWord", "\"a very long action name that no scorer ever typed\"\n",
+               "line 1: 'a very long action name that no scorer e...' is not an action"},
         Broken{"NotABatterOut", "out TaggedOut\n",
                "line 1: 'TaggedOut' is not a Batter Out choice"},
         Broken{"EndsWhileAsked", "out GroundOut\n",
@@ -163,6 +166,49 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"BaseBehindRunner", "onbase Double\nnext\nonbase Single\n> 1\n",
                "line 4: the runner is on base 2 already"}),
     [](const auto& test) { return std::string(test.param.what); });
+
+// A script path that names no script: refused at once, the game untouched.
+TEST_F(ScoreTest, AFolderAPipeOrAHugeFileIsNoScript) {
+    const std::string before = bytes();
+    const std::string scriptFolder = folder.file("scripts");
+    std::filesystem::create_directory(scriptFolder);
+    const std::string pipe = folder.file("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = folder.file("huge.txt");
+    std::ofstream(huge) << "strike\n";
+    std::filesystem::resize_file(huge, 17u * 1024u * 1024u);
+    for (const auto& [script, error] : {
+             std::pair{scriptFolder, scriptFolder + " is a folder, not a script."},
+             std::pair{pipe, pipe + " is a pipe or a device, not a script."},
+             std::pair{huge, "The file " + huge + " is too large to be a script."},
+         }) {
+        const auto scored = score(script);
+        EXPECT_EQ(scored.status, 1);
+        EXPECT_EQ(scored.err, "kvbtool: score: " + error + "\n");
+    }
+    EXPECT_EQ(bytes(), before);
+}
+
+// Under a small memory limit, a game file that fits the size of its kind
+// cannot be read: one line says so, and the program ends without an abort.
+TEST_F(ScoreTest, RunningOutOfMemoryEndsWithOneLine) {
+    const auto dumpUnder = [this](int kilobytes, const std::string& path) {
+        return runCommand("ulimit -v " + std::to_string(kilobytes) + "; " + std::string(KVBTOOL) +
+                              " dump " + path,
+                          folder.file("stderr.txt"));
+    };
+    // The least address space in which the program dumps the small game.
+    int enough = 50000;
+    while (enough < 1000000 && dumpUnder(enough, gamePath).status != 0) {
+        enough += 10000;
+    }
+    const std::string big = folder.file("big.gam");
+    std::ofstream(big) << "x";
+    std::filesystem::resize_file(big, 60u * 1024u * 1024u);
+    const auto dumped = dumpUnder(enough + 20000, big);
+    EXPECT_EQ(dumped.status, 1);
+    EXPECT_EQ(dumped.err, "kvbtool: There is not enough memory to read " + big + ".\n");
+}
 
 TEST_F(ScoreTest, StoppingAsksToSaveAndEndsTheGame) {
     const auto scored = score(scriptFile("onbase HomeRun\nnext\nnextinning\n> yes\n"

@@ -1,3 +1,4 @@
+#include "app/out_of_memory.h"
 #include "commands.h"
 
 #include <iostream>
@@ -29,6 +30,7 @@ int fail(const std::string& message) {
 }
 
 int main(int argc, char** argv) {
+    endOnUnhandledOutOfMemory("kvbtool");
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
         {"dump", runDump},   {"import", runImport}, {"newgame", runNewGame}, {"score", runScore},
         {"stats", runStats}, {"print", runPrint},   {"plot", runPlot},       {"retro", runRetro},

@@ -14,7 +14,6 @@
 #include "teams/starting_pitcher.h"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -41,6 +40,8 @@
 namespace {
 
 constexpr const char* kScoreUsage = "usage: kvbtool score [--no-hit-to] GAME.gam SCRIPT";
+// Far beyond any scorer's session: a longer file is not a script.
+constexpr std::size_t kMaxScriptSize = 16u * 1024u * 1024u;
 
 // kvbtool plays no sound.
 class Silence : public Sound {
@@ -154,7 +155,7 @@ private:
             modify(line);
         } else if (replayRosterAction(key, line, m_loop, m_script, std::cout)) {
         } else {
-            stopAt(line, "'" + word + "' is not an action");
+            stopAt(line, quoted(word) + " is not an action");
         }
     }
 
@@ -162,7 +163,7 @@ private:
         const std::string& choice = choiceWord(line);
         const auto code = reachCodeNamed(choice);
         if (!code && !sameWord(choice, "cancel")) {
-            stopAt(line, "'" + choice + "' is not an On Base choice");
+            stopAt(line, quoted(choice) + " is not an On Base choice");
         }
         if (panel.pressOnBase() && code) {
             panel.chooseOnBase(*code);
@@ -174,7 +175,7 @@ private:
         const auto code = outCodeNamed(choice);
         const bool cancel = sameWord(choice, "cancel");
         if (!code && !cancel) {
-            stopAt(line, "'" + choice + "' is not an out");
+            stopAt(line, quoted(choice) + " is not an out");
         }
         switch (panel.pressOut()) {
         case OutDialog::None:
@@ -184,7 +185,7 @@ private:
                 return;
             }
             if (!isBatterOutChoice(*code)) {
-                stopAt(line, "'" + choice + "' is not a Batter Out choice");
+                stopAt(line, quoted(choice) + " is not a Batter Out choice");
             }
             panel.chooseBatterOut(*code);
             return;
@@ -193,7 +194,7 @@ private:
                 return;
             }
             if (!isRunnerOutChoice(*code)) {
-                stopAt(line, "'" + choice + "' is not a Runner Out choice");
+                stopAt(line, quoted(choice) + " is not a Runner Out choice");
             }
             panel.chooseRunnerOut(*code);
             return;
@@ -204,7 +205,7 @@ private:
         const std::string& choice = choiceWord(line);
         const auto code = advanceChoiceNamed(choice);
         if (!code && !sameWord(choice, "cancel")) {
-            stopAt(line, "'" + choice + "' is not a Runner Advance choice");
+            stopAt(line, quoted(choice) + " is not a Runner Advance choice");
         }
         if (panel.pressAdvance() && code) {
             panel.chooseAdvance(*code);
@@ -218,7 +219,7 @@ private:
         const auto count = m_loop.context().battingAtBats().size();
         if (error != std::errc() || end != word.data() + word.size() || index < 0 ||
             static_cast<std::size_t>(index) >= count) {
-            stopAt(line, "'" + word + "' is not an at-bat of the side at bat (0 to " +
+            stopAt(line, quoted(word) + " is not an at-bat of the side at bat (0 to " +
                              std::to_string(static_cast<int>(count) - 1) + ")");
         }
         m_loop.jumpToAtBat(static_cast<int16_t>(index));
@@ -247,7 +248,7 @@ private:
             }
             const auto field = fields.find(key);
             if (field == fields.end()) {
-                stopAt(line, "'" + line.words[i] + "' is not a field of Modify At Bat Details");
+                stopAt(line, quoted(line.words[i]) + " is not a field of Modify At Bat Details");
             }
             ModifyChoice choice{field->second, std::nullopt};
             const std::string& name = line.words[i + 1];
@@ -261,7 +262,7 @@ private:
                     }
                 }
                 if (!choice.rosterIndex) {
-                    stopAt(line, "'" + name + "' is not on the roster of " + line.words[i]);
+                    stopAt(line, quoted(name) + " is not on the roster of " + line.words[i]);
                 }
             }
             choices.push_back(choice);
@@ -292,12 +293,13 @@ int runScore(const std::vector<std::string>& args) {
         return fail(std::string("score: a game and a script are needed (") + kScoreUsage + ")");
     }
     const std::string& gamePath = paths[0];
-    std::ifstream scriptFile(paths[1], std::ios::binary);
-    if (!scriptFile) {
-        return fail("score: cannot read the script " + paths[1]);
+    std::vector<uint8_t> scriptBytes;
+    if (const FileResult readScript =
+            readWholeFile(paths[1], kMaxScriptSize, "script", scriptBytes);
+        !readScript) {
+        return fail("score: " + readScript.reason());
     }
-    std::ostringstream scriptText;
-    scriptText << scriptFile.rdbuf();
+    const std::string scriptText(scriptBytes.begin(), scriptBytes.end());
 
     ProgramValues values;
     values.settings.soundOn = 0;
@@ -312,7 +314,7 @@ int runScore(const std::vector<std::string>& args) {
     Silence silence;
     NoRepaint noRepaint;
     try {
-        ScriptReader script(scriptText.str());
+        ScriptReader script(scriptText);
         ScriptPrompts prompts(script, std::cout);
         ScoringContext context{document, values, prompts, silence, noRepaint};
         // As Start Game: a game set up before its first pitch gets back the

@@ -1,0 +1,132 @@
+#include "data/file_access.h"
+#include "data/game_file.h"
+#include "support/sample_records.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Saving over what is already there: permissions, links, read-only files,
+// long names, and a save killed half-way.
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info.st_mode;
+}
+
+TEST(CarefulSaveTest, TheFileKeepsItsPermissions) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("game.gam");
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("first")));
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("second")));
+    EXPECT_EQ(modeOf(path) & 07777, 0640u);
+    EXPECT_EQ(fileText(path), "second");
+}
+
+TEST(CarefulSaveTest, AReadOnlyFileIsNotReplaced) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("team.tem");
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("kept")));
+    ::chmod(path.c_str(), 0444);
+    const FileResult result = saveFileSafely(path, bytesOf("lost"));
+    EXPECT_EQ(result.status(), FileResult::Status::WriteFailed);
+    EXPECT_EQ(result.reason(), "Could not save " + path + ": the file is read-only.");
+    EXPECT_EQ(fileText(path), "kept");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"team.tem"});
+}
+
+TEST(CarefulSaveTest, ALinkIsSavedThroughAndStays) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.file("games"));
+    const std::string target = folder.file("games/real.gam");
+    ASSERT_TRUE(saveFileSafely(target, bytesOf("old")));
+    ::chmod(target.c_str(), 0600);
+    const std::string link = folder.file("shortcut.gam");
+    std::filesystem::create_symlink("games/real.gam", link);
+
+    ASSERT_TRUE(saveFileSafely(link, bytesOf("new")));
+    EXPECT_TRUE(S_ISLNK(modeOf(link)));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "games/real.gam");
+    EXPECT_EQ(fileText(target), "new");
+    EXPECT_EQ(modeOf(target) & 07777, 0600u);
+    EXPECT_EQ(namesIn(folder.file("games")), std::vector<std::string>{"real.gam"});
+}
+
+TEST(CarefulSaveTest, TheLongestNameTheSystemAllowsSaves) {
+    TemporaryFolder folder;
+    const std::string name = std::string(240, 'g') + ".gam"; // 244 bytes
+    const std::string path = folder.file(name);
+    GameDocument game = threeAtBatGame();
+    ASSERT_TRUE(writeGameFile(game, path, scoringValues()));
+    ASSERT_TRUE(writeGameFile(game, path, scoringValues()));
+    GameDocument read;
+    ProgramValues values;
+    EXPECT_TRUE(readGameFile(read, path, false, values));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
+}
+
+TEST(CarefulSaveTest, ASaveKilledHalfWayLeavesTheOldFileAndTheNextSaveCleansUp) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("game.gam");
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("the old game")));
+    const std::string other = folder.file("other.gam");
+    ASSERT_TRUE(saveFileSafely(other, bytesOf("another game")));
+
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        // Long enough to be caught writing.
+        const std::vector<uint8_t> huge(256u * 1024u * 1024u, 7);
+        saveFileSafely(path, huge);
+        ::_exit(0);
+    }
+    // Killed as soon as its temporary file is there.
+    bool caught = false;
+    for (int i = 0; i < 200000 && !caught; ++i) {
+        caught = namesIn(folder.path()).size() > 2;
+        if (!caught) {
+            ::usleep(50);
+        }
+    }
+    ::kill(saver, SIGKILL);
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    ASSERT_TRUE(caught);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(fileText(path), "the old game");
+    ASSERT_EQ(namesIn(folder.path()).size(), 3u);
+
+    // Saving another game leaves the leftover alone; saving this one removes it.
+    ASSERT_TRUE(saveFileSafely(other, bytesOf("another game again")));
+    EXPECT_EQ(namesIn(folder.path()).size(), 3u);
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("the new game")));
+    EXPECT_EQ(fileText(path), "the new game");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"game.gam", "other.gam"}));
+}
+
+} // namespace
