@@ -1,5 +1,7 @@
 #include "interchange/event_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -84,8 +86,13 @@ EventFile readEventFile(std::string_view text) {
             EventGame game;
             game.id = record.field(1);
             game.line = lineNumber;
-            if (game.id.empty()) {
-                game.error = at(lineNumber, "a game without an id");
+            // The id names the game's file: letters and digits only, so that
+            // no id can reach outside the folder the games go to.
+            const bool plain = std::all_of(game.id.begin(), game.id.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) != 0;
+            });
+            if (game.id.empty() || game.id.size() > 32 || !plain) {
+                game.error = at(lineNumber, "'" + game.id + "' is not a game id");
             }
             file.games.push_back(std::move(game));
             continue;

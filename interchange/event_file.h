@@ -28,8 +28,8 @@ struct EventPlayer {
 };
 
 struct EventGame {
-    std::string id;
-    int line = 0; // the id record's line
+    std::string id; // letters and digits only: it names the game's file
+    int line = 0;   // the id record's line
     std::map<std::string, std::string> info;
     std::vector<EventPlayer> starters;
     // Everything after the starting lineups, in file order: play, sub, com,

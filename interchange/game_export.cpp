@@ -181,7 +181,10 @@ private:
     }
 
     void entry(const char* kind, const Player& player, int team) {
-        m_out << kind << "," << id(player) << ",\"" << nameOf(player) << "\"," << team << ","
+        // A quote would end the quoted name early.
+        std::string name = nameOf(player);
+        std::replace(name.begin(), name.end(), '"', '\'');
+        m_out << kind << "," << id(player) << ",\"" << name << "\"," << team << ","
               << player.battingOrder << "," << eventPosition(player.position) << "\n";
     }
 

@@ -327,6 +327,11 @@ TEST(EventFiles, TextThatIsNoEventFileIsRefused) {
     const EventFile file = readEventFile("id,X\nplay,1,0,a,00,,S9\nwhat,1\n");
     ASSERT_EQ(file.games.size(), 1u);
     EXPECT_EQ(file.games[0].error, "line 3: 'what' is not a record of an event file");
+    // An id names a file in the output folder: it cannot climb out of it.
+    const EventFile climbing = readEventFile("id,../../x\nplay,1,0,a,00,,S9\nid,NYA201903280\n");
+    ASSERT_EQ(climbing.games.size(), 2u);
+    EXPECT_EQ(climbing.games[0].error, "line 1: '../../x' is not a game id");
+    EXPECT_EQ(climbing.games[1].error, "");
 }
 
 } // namespace
