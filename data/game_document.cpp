@@ -35,6 +35,9 @@ AppendResult GameDocument::appendAtBat(Side side, const AtBat& atBat, bool& skip
         skipNextAppend = false;
         return AppendResult::Skipped;
     }
+    if (atBats(side).size() >= kMaxAtBats) {
+        return AppendResult::Full;
+    }
     try {
         atBats(side).push_back(atBat);
     } catch (const std::bad_alloc&) {

@@ -70,7 +70,11 @@ inline constexpr int kInningCount = 40;
 using LineupHistory = std::vector<Player>;
 
 // Why an at-bat did not reach its array.
-enum class AppendResult { Appended, Skipped, OutOfMemory };
+enum class AppendResult { Appended, Skipped, OutOfMemory, Full };
+
+// A game file counts each side's at-bats and lineup entries in one word.
+inline constexpr std::size_t kMaxAtBats = 32767;
+inline constexpr std::size_t kMaxLineupEntries = 32767;
 
 // A game in memory: header, both teams, every at-bat of each side, the
 // inning table, the lineup histories and the pitchers of record.
@@ -124,7 +128,8 @@ struct GameDocument {
 
     // Appends a copy of `atBat` to the side's array. Skipped once, clearing
     // the flag, when `skipNextAppend` is set; the caller reports OutOfMemory
-    // ("Not enough memory to allocate at bat!") and the array stays as it was.
+    // ("Not enough memory to allocate at bat!") and Full (the side has
+    // kMaxAtBats already), and the array stays as it was.
     AppendResult appendAtBat(Side side, const AtBat& atBat, bool& skipNextAppend);
     AppendResult appendHomeAtBat(const AtBat& atBat, bool& skipNextAppend) {
         return appendAtBat(Side::Home, atBat, skipNextAppend);

@@ -272,6 +272,18 @@ FileResult readGameFile(GameDocument& document, const std::string& path, bool ad
 FileResult writeGameFile(GameDocument& document, const std::string& path,
                          const ProgramValues& values) {
     document.fileName = path;
+    // A count past its word would write a file no reader takes back.
+    const std::size_t most =
+        std::max({document.homeAtBats.size(), document.visitorAtBats.size(),
+                  document.homeHistory.size(), document.visitorHistory.size(),
+                  document.home.players.size(), document.visitor.players.size()});
+    if (most > kMaxAtBats) {
+        return FileResult::failure(FileResult::Status::WriteFailed,
+                                   "Could not save " + path + ": it holds " + std::to_string(most) +
+                                       " at-bats, lineup entries or players of one team, more "
+                                       "than a game file can count (" +
+                                       std::to_string(kMaxAtBats) + ").");
+    }
     return saveFileSafely(path, encodeGameFile(document, values));
 }
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
-void Team::addPlayer(const Player& player) {
+bool Team::addPlayer(const Player& player) {
+    if (players.size() >= static_cast<std::size_t>(kMaxRosterSize)) {
+        return false;
+    }
     players.push_back(player);
+    return true;
 }
 
 bool Team::removePlayer(int index) {

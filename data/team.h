@@ -33,7 +33,8 @@ struct Team {
 
     int16_t playerCount() const { return static_cast<int16_t>(players.size()); }
 
-    void addPlayer(const Player& player);
+    // False, and the roster unchanged, when it holds kMaxRosterSize already.
+    bool addPlayer(const Player& player);
     // False and no change when `index` is not a roster index.
     bool removePlayer(int index);
     // Makes this roster equal to `other`'s.

@@ -92,5 +92,12 @@ FileResult readTeamFile(Team& team, const std::string& path) {
 }
 
 FileResult writeTeamFile(const Team& team, const std::string& path) {
+    if (team.players.size() > static_cast<std::size_t>(kMaxRosterSize)) {
+        return FileResult::failure(FileResult::Status::WriteFailed,
+                                   "Could not save " + path + ": its roster holds " +
+                                       std::to_string(team.players.size()) +
+                                       " players, more than a team file can count (" +
+                                       std::to_string(kMaxRosterSize) + ").");
+    }
     return saveFileSafely(path, encodeTeamFile(team));
 }

@@ -153,6 +153,12 @@ void ScoringLoop::storeWorkingCopy() {
         } else if (appended == AppendResult::OutOfMemory) {
             m_context.prompts.showMessage("Error # 101", "Not enough memory to allocate at bat!",
                                           MessageIcon::Exclamation);
+        } else if (appended == AppendResult::Full) {
+            m_context.prompts.showMessage(
+                "Game Full",
+                "No more at-bats fit in this game: a game file holds at most " +
+                    std::to_string(kMaxAtBats) + " for each team. This at-bat is not stored.",
+                MessageIcon::Exclamation);
         }
         m_newAtBat = false;
         return;
