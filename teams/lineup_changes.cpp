@@ -190,6 +190,20 @@ bool LineupChanges::confirm(ScoringContext& context, AtBat& working) {
         context.prompts.showMessage(refusal->caption, refusal->text, MessageIcon::Exclamation);
         return false;
     }
+    // Each place may add an entry to its team's lineup history, which a game
+    // file counts in one word.
+    for (const Side side : {Side::Visitor, Side::Home}) {
+        const std::size_t most = context.document.history(side).size() +
+                                 static_cast<std::size_t>(places(side).placeCount());
+        if (most > kMaxLineupEntries) {
+            context.prompts.showMessage(
+                "Lineup History Full",
+                "No more lineup changes fit in this game: a game file holds at most " +
+                    std::to_string(kMaxLineupEntries) + " lineup entries for each team.",
+                MessageIcon::Exclamation);
+            return false;
+        }
+    }
     for (const Side side : {Side::Visitor, Side::Home}) {
         if (places(side).removeDH) {
             context.document.team(side).usesDesignatedHitter = 0;

@@ -83,6 +83,29 @@ TEST_F(LineupChangesTest, DoubleSwitchRecordsTwoEntriesStampedWithTheHalf) {
     EXPECT_TRUE(repaint.saw(RepaintArea::PitcherWindow));
 }
 
+// The lineup history is counted in one word: a change that could pass it is
+// refused whole, one that fits is made.
+TEST_F(LineupChangesTest, AFullLineupHistoryTakesNoMoreChanges) {
+    const LineupHistory starters = game.visitorHistory;
+    game.visitorHistory.resize(kMaxLineupEntries - 5, starters[0]);
+    LineupChanges refused(game, values);
+    put(refused, Side::Visitor, 7, "Riv Batter 7", PositionCode::CenterField);
+    put(refused, Side::Visitor, 8, "Riv Batter 8", PositionCode::LeftField);
+    EXPECT_FALSE(confirm(refused));
+    EXPECT_EQ(game.visitorHistory.size(), kMaxLineupEntries - 5);
+    EXPECT_EQ(rosterPlayer(Side::Visitor, "Riv Batter 7").position, PositionCode::LeftField);
+    EXPECT_EQ(prompts.log, std::vector<std::string>{"Lineup History Full: No more lineup changes "
+                                                    "fit in this game: a game file holds at most "
+                                                    "32767 lineup entries for each team."});
+
+    game.visitorHistory.resize(kMaxLineupEntries - 10);
+    LineupChanges made(game, values);
+    put(made, Side::Visitor, 7, "Riv Batter 7", PositionCode::CenterField);
+    put(made, Side::Visitor, 8, "Riv Batter 8", PositionCode::LeftField);
+    EXPECT_TRUE(confirm(made));
+    EXPECT_EQ(game.visitorHistory.size(), kMaxLineupEntries - 8);
+}
+
 // The reliever takes the pitcher's place in the order (slot 1): he is the
 // team's pitcher, and the batter's pitcher until the batter has reached base.
 TEST_F(LineupChangesTest, RelieverPitchesToTheBatterNotYetOnBase) {
