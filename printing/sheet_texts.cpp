@@ -32,7 +32,10 @@ PlayerLineTexts playerLineTexts(const Player& player, bool substitute) {
     PlayerLineTexts texts;
     texts.number = " " + uniformText(player.uniformNumber);
     texts.name = textOf(player.name);
-    texts.position = std::string(positionShortName(player.position));
+    // "%3s": the short position right-aligned in three characters.
+    const std::string_view position = positionShortName(player.position);
+    texts.position =
+        std::string(position.size() < 3 ? 3 - position.size() : 0, ' ') + std::string(position);
     if (substitute) {
         texts.entryInning = format(" %2d", player.entryInning + 1);
     }

@@ -15,7 +15,8 @@ std::string printedDate(int month, int day, int fourDigitYear);
 std::string gameDateLine(const GameInfo& info);
 
 // One player line of the sheet's table, one text per tab stop: " 7" (" 00"
-// for -1), the name, the short position and, for a substitute, the inning he
+// for -1), the name, the short position right-aligned in three characters
+// (" SS", "  P") and, for a substitute, the inning he
 // came in (" %2d", 1-based).
 struct PlayerLineTexts {
     std::string number;

@@ -30,8 +30,7 @@ void BlankSheetsPrintout::printPage(QPainter& painter, int page, QSize pageSize,
     painter.setFont(fonts.title);
     const int dateY = 3 * h - 2 * painter.fontMetrics().height();
     const QString date = todaysDate();
-    drawTextAt(painter, pw - painter.fontMetrics().horizontalAdvance(date) - c.left / 2, dateY,
-               date);
+    drawTextAt(painter, pw - painter.fontMetrics().horizontalAdvance(date), dateY, date);
     drawTextAt(painter, c.left, dateY, QStringLiteral("Page %1").arg(page));
 
     painter.setFont(fonts.text);

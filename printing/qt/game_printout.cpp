@@ -108,7 +108,7 @@ void GamePrintout::drawPage(QPainter& painter, int number, const GameSheetLayout
     // The header: the date, the page and the game's file.
     painter.setFont(m_fonts.title);
     const QString date = todaysDate();
-    drawTextAt(painter, pageWidth - painter.fontMetrics().horizontalAdvance(date) - c.left / 2,
+    drawTextAt(painter, pageWidth - painter.fontMetrics().horizontalAdvance(date),
                lines.title - 2 * h, date);
     drawTextAt(painter, c.left, lines.title - 2 * h,
                QStringLiteral("Page %1, %2").arg(number).arg(m_title));
@@ -144,7 +144,9 @@ void GamePrintout::drawPage(QPainter& painter, int number, const GameSheetLayout
         const int left = std::max(sheet.blocks.start(i), page.firstX) - page.shift;
         const int right =
             std::min(sheet.blocks.right[static_cast<std::size_t>(i)], page.endX) - page.shift;
-        drawTextCentred(painter, (left + right) / 2, lines.header + 4,
+        // The last inning's heading sits 4 units higher than the others.
+        const int headingY = i == sheet.lastInning ? lines.header : lines.header + 4;
+        drawTextCentred(painter, (left + right) / 2, headingY,
                         QStringLiteral("Inning %1").arg(i + 1));
         if (left > c.grid) {
             painter.setPen(QPen(Qt::black, 1));
@@ -256,7 +258,8 @@ void GamePrintout::drawFooter(QPainter& painter, const GameSheetLayout& sheet,
         }
         const int left = std::max(sheet.blocks.start(i), page.firstX) - page.shift;
         const InningTotals& totals = sheet.totals[static_cast<std::size_t>(i)];
-        const int y = gridBottom + 3;
+        // The first inning's totals start 3 units lower than the others'.
+        const int y = i == 0 ? gridBottom + 3 : gridBottom;
         drawTextAt(painter, left + 2, y, QStringLiteral("Runs: %1").arg(totals.runs));
         drawTextAt(painter, left + 2, y + t, QStringLiteral("Hits: %1").arg(totals.hits));
         drawTextAt(painter, left + 2, y + 2 * t, QStringLiteral("Errors: %1").arg(totals.errors));

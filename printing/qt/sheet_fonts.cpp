@@ -19,6 +19,7 @@ SheetFonts sheetFonts(QPaintDevice& device) {
     const int d =
         QFontMetrics(programFont(QStringLiteral("Arial"), defaultPixels, 400), &device).height();
     SheetFonts fonts;
+    fonts.d = d;
     fonts.title = programFont(QStringLiteral("Arial"), 36, 600);
     fonts.title.setItalic(true);
     fonts.heading = programFont(QStringLiteral("Arial"), 36, 600);

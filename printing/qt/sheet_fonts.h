@@ -15,6 +15,7 @@ struct SheetFonts {
     QFont title;   // 36, semi-bold, italic: page header and footer
     QFont heading; // 36, semi-bold: inning headings, totals, "Final Score:"
     QFont text;    // d high, semi-bold: team lines and player lines
+    int d = 0;     // the height of "W" in the printer's default font
     int h = 0;
     int w = 0;
     int t = 0;

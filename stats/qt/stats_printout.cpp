@@ -18,6 +18,7 @@ const QColor kLineColour(5, 5, 5);
 // Column boundaries where the batting table's groups meet: drawn from the
 // top of the headings and doubled.
 constexpr std::array<int, 6> kGroupEdges = {2, 5, 10, 15, 18, 22};
+constexpr int kDoubledBy = 10;
 
 struct GroupHeading {
     const char* first;
@@ -74,14 +75,28 @@ public:
     void grid(int groupTop, int top, int bottom, bool grouped) {
         p.save();
         p.setPen(QPen(kLineColour, 1));
-        p.drawLine(m.margin(), groupTop, right(), groupTop);
+        if (grouped) {
+            // The groups' box closes on the doubled line of the last group
+            // edge, under a second top line; the first group's second
+            // heading has a box of its own over the names and games played.
+            const int boxRight = gridX(kGroupEdges.back()) + kDoubledBy;
+            p.drawLine(m.margin(), groupTop, boxRight, groupTop);
+            p.drawLine(boxRight, groupTop, boxRight, groupTop + kDoubledBy);
+            p.drawLine(m.margin(), groupTop + kDoubledBy, gridX(kGroupEdges.back()),
+                       groupTop + kDoubledBy);
+            const int underFirst = groupTop + m.rowHeight();
+            p.drawLine(m.margin(), underFirst, gridX(1), underFirst);
+            p.drawLine(gridX(1), underFirst, gridX(1), top);
+        } else {
+            p.drawLine(m.margin(), groupTop, right(), groupTop);
+        }
         p.drawLine(m.margin(), groupTop, m.margin(), bottom);
         for (int i = 0; i <= kStatsColumns; ++i) {
             const bool edge = grouped && std::find(kGroupEdges.begin(), kGroupEdges.end(), i) !=
                                              kGroupEdges.end();
             p.drawLine(gridX(i), edge ? groupTop : top, gridX(i), bottom);
             if (edge) {
-                p.drawLine(gridX(i) + 10, groupTop, gridX(i) + 10, bottom);
+                p.drawLine(gridX(i) + kDoubledBy, groupTop, gridX(i) + kDoubledBy, bottom);
             }
         }
         for (int y = top; y <= bottom; y += m.rowHeight()) {
@@ -104,7 +119,7 @@ void StatsPrintout::printPage(QPainter& painter, int page, QSize pageSize, QRect
     const QFont dateFont = programFont(QStringLiteral("Arial"), 37, 600);
     const QFont tableFont = programFont(QStringLiteral("Arial"), pw / 95, 600);
     const SheetFonts sheet = sheetFonts(*painter.device());
-    const QFont titleFont = programFont(QStringLiteral("Arial"), sheet.h * 3 / 2, 700);
+    const QFont titleFont = programFont(QStringLiteral("Arial"), sheet.d * 3 / 2, 700);
 
     painter.save();
     painter.setPen(Qt::black);

@@ -270,7 +270,9 @@ TEST(SheetTexts, PlayerLinesAndFileLists) {
     const PlayerLineTexts line = playerLineTexts(sub, true);
     EXPECT_EQ(line.number, " 00");
     EXPECT_EQ(line.name, "Ned Quill");
-    EXPECT_EQ(line.position, "PH");
+    EXPECT_EQ(line.position, " PH");
+    EXPECT_EQ(playerLineTexts(makePlayer("Ada Pell", 7, PositionCode::Pitcher, 1), false).position,
+              "  P");
     EXPECT_EQ(line.entryInning, "  7");
     EXPECT_EQ(playerLineTexts(sub, false).entryInning, "");
     EXPECT_EQ(fileListLines({"a.gam", "b.gam", "c.gam", "d.gam"}),

@@ -77,6 +77,34 @@ GameDocument sheetGame() {
     return game;
 }
 
+bool isInk(QColor colour) {
+    return colour.lightness() < 128;
+}
+
+// The first row of `area` with ink in it, from the top; -1 when none.
+int topInk(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (isInk(image.pixelColor(x, y))) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+// The last column of `area` with ink in it, from the left; -1 when none.
+int rightInk(const QImage& image, QRect area) {
+    for (int x = area.right(); x >= area.left(); --x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (isInk(image.pixelColor(x, y))) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
 class PrintoutsTest : public QObject {
     Q_OBJECT
 
@@ -142,6 +170,41 @@ private slots:
         // Starters stand on a light grey line; substitutes do not.
         QVERIFY(isColour(page, QPoint(c.tab2 - 10, lines.gridTop + 2), QColor(192, 192, 192)));
         QVERIFY(isColour(page, QPoint(c.tab2 - 10, hitterLine + 2), Qt::white));
+    }
+
+    void headerHeadingsAndTotalsSitOnTheirLines() {
+        GamePrintout printout(sheetGame(), {true, false}, QStringLiteral("sheet.gam"));
+        const QImage page = printed(printout);
+        const SheetFonts fonts = sheetFonts(const_cast<QImage&>(page));
+        const SheetColumns& c = fonts.columns;
+        const SheetPageLines lines =
+            sheetPageLines({page.width(), page.height(), fonts.h, fonts.t});
+        const GameSheetLayout sheet = layOutGameSheet(sheetGame(), Side::Visitor, c, fonts.h);
+        QCOMPARE(sheet.lastInning, 1);
+        // Today's date ends at the page's right edge.
+        const QRect headerLine(0, lines.title - 2 * fonts.h, page.width(), fonts.t);
+        QVERIFY(rightInk(page, headerLine) >= page.width() - 8);
+
+        // "Inning 1" at y1 + 4, the last inning's heading ("Inning 2") at y1:
+        // the same letters, 4 units higher.
+        const auto headingTop = [&](int inning) {
+            const int left = sheet.blocks.start(inning);
+            return topInk(page, QRect(QPoint(left + 4, lines.header + 2),
+                                      QPoint(sheet.blocks.right[inning] - 4, lines.gridTop)));
+        };
+        QVERIFY(headingTop(0) > lines.header);
+        QCOMPARE(headingTop(1), headingTop(0) - 4);
+
+        // The totals of the first inning from gridBottom + 3, of the later
+        // ones from gridBottom.
+        const int gridBottom = lines.gridTop + sheet.gridHeight;
+        const auto totalsTop = [&](int inning) {
+            const int left = sheet.blocks.start(inning);
+            return topInk(page, QRect(QPoint(left + 2, gridBottom + 2),
+                                      QPoint(left + sheet::kCellWidth / 2, gridBottom + fonts.t)));
+        };
+        QVERIFY(totalsTop(1) > gridBottom + 1);
+        QCOMPARE(totalsTop(0), totalsTop(1) + 3);
     }
 
     void plotMarkersOnTheirCopies() {
