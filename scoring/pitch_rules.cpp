@@ -93,6 +93,9 @@ void strikeRule(ScoringContext& context, AtBat& batter, Replay replay) {
     if (refusedForState(context, batter, batter.strikes, kStrikeRefusals)) {
         return;
     }
+    // A batter left standing at three strikes (an at-bat taken back to its
+    // count) strikes out on the next one without a fourth.
+    batter.strikes = 3;
     context.play(SoundClip::Strikeout);
     batter.isOut = 1;
     const bool looking = context.prompts.askYesNo(
@@ -124,6 +127,7 @@ void ballRule(ScoringContext& context, AtBat& batter, Replay replay) {
     if (refusedForState(context, batter, batter.balls, kBallRefusals)) {
         return;
     }
+    batter.balls = 4; // likewise: a walk, never a fifth ball
     batter.onBase = 1;
     batter.reachCode = ReachCode::BaseOnBalls;
     context.play(SoundClip::Walk);

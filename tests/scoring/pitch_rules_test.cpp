@@ -22,6 +22,27 @@ TEST_F(PitchRulesTest, FoulsAreStrikesUntilTwo) {
     EXPECT_EQ(batter.actionCount(), 2);
 }
 
+// A batter standing at the plate with a full count of strikes or balls (a
+// single taken back, as a file may hold it): the next pitch ends his turn
+// without a fourth strike or a fifth ball.
+TEST_F(PitchRulesTest, TheCountNeverPassesThreeStrikesOrFourBalls) {
+    batter.strikes = 3;
+    batter.pitches = 3;
+    prompts.yesNo = {false};
+    session().strike();
+    EXPECT_EQ(batter.strikes, 3);
+    EXPECT_EQ(batter.pitches, 4);
+    EXPECT_EQ(batter.outCode, OutCode::StrikeOutSwinging);
+
+    batter = atBatIn(0, doc.visitor.players[1]);
+    batter.balls = 4;
+    batter.pitches = 4;
+    session().ball();
+    EXPECT_EQ(batter.balls, 4);
+    EXPECT_EQ(batter.reachCode, ReachCode::BaseOnBalls);
+    EXPECT_EQ(batter.base, 1);
+}
+
 TEST_F(PitchRulesTest, StrikeThreeLookingCreditsTheCatcher) {
     stored(0);
     batter.outNumber = 1;
