@@ -99,17 +99,12 @@ int strikesThrown(const AtBat& atBat) {
     return thrown;
 }
 
-// The first pitch, or the outcome the first pitch made. An RBI or an out
-// number corrected before it is no pitch: a sacrifice fly's run is recorded
-// before the out that drove it in.
+// The first recorded action: a pitch, or the outcome the first pitch made.
+// An at-bat whose first action is something else (a run batted in, recorded
+// before the out of a first-pitch sacrifice fly) counts as neither.
 ScoringAction firstAction(const AtBat& atBat) {
-    for (const ScoringAction action : recordedActions(atBat)) {
-        if (action != ScoringAction::Rbi && action != ScoringAction::OutNumberUp &&
-            action != ScoringAction::OutNumberDown) {
-            return action;
-        }
-    }
-    return ScoringAction::None;
+    const auto recorded = recordedActions(atBat);
+    return recorded.empty() ? ScoringAction::None : recorded.front();
 }
 
 bool firstPitchStrike(const AtBat& atBat) {

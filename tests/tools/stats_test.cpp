@@ -206,14 +206,16 @@ TEST_F(SeasonTest, TheHawksSeasonMatchesTheBoxScores) {
 
 // The pitches of the Hawks' 2-1 win, counted by hand: Lee's two fouls with
 // two strikes before the called third strike make five strikes of five
-// pitches; Reyes' sacrifice fly was a first-pitch strike.
+// pitches; Reyes' sacrifice fly on the first pitch drove in a run, recorded
+// before its out, so his at-bat begins with no pitch and counts as neither a
+// first-pitch strike nor a first-pitch ball.
 TEST_F(SeasonTest, PitchCountsOfOneGame) {
     const json hawks = stats("River Hawks", gameB());
     expectLines(hawks["pitching"],
                 {{"Hal Finn", {{"PC", 48}, {"TS", 43}, {"TB", 5}, {"FPS", 28}, {"FPB", 2}}}});
     const json cats = stats("Harbor Cats", gameB());
     expectLines(cats["pitching"],
-                {{"Ike Lund", {{"PC", 48}, {"TS", 41}, {"TB", 7}, {"FPS", 25}, {"FPB", 3}}}});
+                {{"Ike Lund", {{"PC", 48}, {"TS", 41}, {"TB", 7}, {"FPS", 24}, {"FPB", 3}}}});
 }
 
 TEST_F(SeasonTest, TheTableAsExportWritesItSortedWithTheChosenInnings) {
@@ -223,9 +225,9 @@ TEST_F(SeasonTest, TheTableAsExportWritesItSortedWithTheChosenInnings) {
     EXPECT_EQ(shown.out, "PITCHERS,GS,GC,SAV,BF,H,1B,2B,3B,HR,R,BB,HP,BK,WP,SO,W,L,PCT,PC,TS,TB,"
                          "FPS,IP,ER,ERA\r\n"
                          "Ike Lund,1,1,0,28,3,0,1,1,1,2,1,1,0,0,7,0,1,0.000000,48,41,7,"
-                         "0.892857,8.000000,2,1.750000\r\n"
+                         "0.888889,8.000000,2,1.750000\r\n"
                          "TEAM TOTALS,1,1,0,28,3,0,1,1,1,2,1,1,0,0,7,0,1,0.000000,48,41,7,"
-                         "0.892857,8.000000,2,1.750000");
+                         "0.888889,8.000000,2,1.750000");
     const auto batting =
         kvbtool("stats --team \"River Hawks\" --sort \"Home Runs\" " + gameA() + " " + gameB());
     ASSERT_EQ(batting.status, 0) << batting.err;
