@@ -1,8 +1,10 @@
+#include "app/qt/text_placement.h"
 #include "plots/plot_layout.h"
 #include "plots/qt/plot_printout.h"
 #include "printing/game_sheet_layout.h"
 #include "printing/qt/game_printout.h"
 #include "printing/qt/sheet_fonts.h"
+#include "stats/qt/stats_printout.h"
 #include "support/sample_records.h"
 
 #include <QGuiApplication>
@@ -205,6 +207,32 @@ private slots:
         };
         QVERIFY(totalsTop(1) > gridBottom + 1);
         QCOMPARE(totalsTop(0), totalsTop(1) + 3);
+    }
+
+    void statisticsTitleIsOneAndAHalfTimesThePrinterFont() {
+        StatsContext context;
+        setText(context.teamName, "Harbor");
+        StatsPrintout printout(context);
+        const QImage page = printed(printout);
+        // The title's line starts three table lines down; the letters of
+        // "Statistics for Harbor" have no descenders.
+        const QFont tableFont = programFont(QStringLiteral("Arial"), page.width() / 95, 600);
+        const int ch = QFontMetrics(tableFont, &const_cast<QImage&>(page)).height();
+        const SheetFonts fonts = sheetFonts(const_cast<QImage&>(page));
+        const QFont titleFont = programFont(QStringLiteral("Arial"), fonts.d * 3 / 2, 700);
+        const QFontMetrics title(titleFont, &const_cast<QImage&>(page));
+        const QRect band(page.width() / 4, 3 * ch, page.width() / 2, title.ascent());
+        const int top = topInk(page, band);
+        int bottom = band.bottom();
+        while (bottom > top && topInk(page, QRect(band.left(), bottom, band.width(), 1)) < 0) {
+            --bottom;
+        }
+        const int letters =
+            title.tightBoundingRect(QStringLiteral("Statistics for Harbor")).height();
+        QVERIFY(top > 3 * ch);
+        QVERIFY2(
+            std::abs(bottom - top + 1 - letters) <= 2,
+            qPrintable(QStringLiteral("%1 high, %2 wanted").arg(bottom - top + 1).arg(letters)));
     }
 
     void plotMarkersOnTheirCopies() {
