@@ -140,6 +140,75 @@ TEST(BattingPassTest, StolenBasesGoToTheRunnerOnePerStolenBase) {
     EXPECT_FLOAT_EQ(rowNamed(stats.batting, "Har Runner").SBPCT, 1.0f);
 }
 
+// What one plate appearance adds to the batter's line and to the line of the
+// pitcher he faced, code by code.
+struct OutcomeCase {
+    const char* what;
+    ReachCode reach;
+    OutCode out;
+    int walks, hitByPitch, onError, sacrifices, batterStrikeouts;
+    int pitcherStrikeouts;
+};
+
+TEST(BattingPassTest, WalksHitBatsmenErrorsSacrificesStrikeoutsAndRunsBattedIn) {
+    using R = ReachCode;
+    using O = OutCode;
+    const OutcomeCase cases[] = {
+        {"walk", R::BaseOnBalls, O::None, 1, 0, 0, 0, 0, 0},
+        {"intentional walk", R::IntentionalWalk, O::None, 1, 0, 0, 0, 0, 0},
+        {"hit by pitch", R::HitByPitch, O::None, 0, 1, 0, 0, 0, 0},
+        {"awarded base", R::AwardedBase, O::None, 0, 0, 0, 0, 0, 0},
+        {"error", R::Error, O::None, 0, 0, 1, 0, 0, 0},
+        {"assist with error", R::AssistWithError, O::None, 0, 0, 1, 0, 0, 0},
+        {"sacrifice with error", R::SacrificeWithError, O::None, 0, 0, 0, 1, 0, 0},
+        {"fielder's choice", R::FieldersChoice, O::None, 0, 0, 0, 0, 0, 0},
+        {"dropped third strike, wild pitch", R::DroppedThirdStrikeWildPitch, O::None, 0, 0, 0, 0, 1,
+         1},
+        {"dropped third strike, passed ball", R::DroppedThirdStrikePassedBall, O::None, 0, 0, 0, 0,
+         1, 1},
+        {"sacrifice fly", R::None, O::SacrificeFly, 0, 0, 0, 1, 0, 0},
+        {"sacrifice bunt", R::None, O::SacrificeBunt, 0, 0, 0, 1, 0, 0},
+        {"sacrifice", R::None, O::Sacrifice, 0, 0, 0, 1, 0, 0},
+        {"struck out swinging", R::None, O::StrikeOutSwinging, 0, 0, 0, 0, 1, 1},
+        {"struck out looking", R::None, O::StrikeOutLooking, 0, 0, 0, 0, 1, 1},
+        {"dropped third strike, out at first", R::None, O::DroppedThirdStrikeOut, 0, 0, 0, 0, 1, 1},
+        {"bunt foul with two strikes", R::None, O::BuntFoul, 0, 0, 0, 0, 0, 1},
+        {"ground out", R::None, O::GroundOut, 0, 0, 0, 0, 0, 0},
+        {"line drive", R::None, O::LineDrive, 0, 0, 0, 0, 0, 0},
+    };
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatsGame g;
+        AtBat& atBat = g.hawks(0, 2);
+        atBat.onBase = c.reach != R::None ? 1 : 0;
+        atBat.base = c.reach != R::None ? 1 : 0;
+        atBat.reachCode = c.reach;
+        atBat.isOut = c.out != O::None ? 1 : 0;
+        atBat.outCode = c.out;
+        atBat.rbi = 2;
+        g.hawks(0, 3);
+        g.cats(0, 0);
+        g.cats(0, 1);
+        const StatsContext hawks = g.statsFor("River Hawks");
+        const BattingStats& batter = rowNamed(hawks.batting, "Riv Batter 3");
+        EXPECT_EQ(batter.BB, c.walks);
+        EXPECT_EQ(batter.HBP, c.hitByPitch);
+        EXPECT_EQ(batter.RE, c.onError);
+        EXPECT_EQ(batter.SAC, c.sacrifices);
+        EXPECT_EQ(batter.SO, c.batterStrikeouts);
+        EXPECT_EQ(batter.RBI, 2);
+        EXPECT_EQ(batter.H, 0);
+        const StatsContext cats = g.catsStats();
+        const PitchingStats& pitcher = rowNamed(cats.pitching, kCatsPitcher);
+        EXPECT_EQ(pitcher.BB, c.walks);
+        EXPECT_EQ(pitcher.HP, c.hitByPitch);
+        EXPECT_EQ(pitcher.SO, c.pitcherStrikeouts);
+        EXPECT_EQ(pitcher.BF, 1);
+        EXPECT_EQ(pitcher.outs, c.out != O::None ? 1 : 0);
+        EXPECT_EQ(pitcher.H, 0);
+    }
+}
+
 struct PitchCase {
     const char* what;
     std::initializer_list<ScoringAction> actions;
