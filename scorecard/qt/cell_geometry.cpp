@@ -31,7 +31,7 @@ CellGeometry screenCellGeometry() {
     g.topCentreX = 25;
     g.topTextY = 0;
     g.advanceTexts = {QPoint(30, 15), QPoint(8, 15), QPoint(8, 30)};
-    g.hitLineColour = Qt::cyan;
+    g.hitLinePen = QPen(Qt::cyan, 1);
     g.hitScaleX = {25, 83};
     g.hitScaleY = {32, 137};
     g.hitLineOnOuts = true;
@@ -72,7 +72,7 @@ CellGeometry paperCellGeometry() {
     g.topCentreX = r / 2;
     g.topTextY = 3;
     g.advanceTexts = {QPoint(95, 68), QPoint(40, 68), QPoint(43, 114)};
-    g.hitLineColour = Qt::blue;
+    g.hitLinePen = QPen(Qt::blue, 1);
     // The panel's home plate (91, 137) is the box's (82, 127).
     g.hitOffset = QPoint(-9, -10);
     g.outNumber = QPoint(r - 35, b - 35);

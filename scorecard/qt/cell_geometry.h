@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLine>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,7 @@ struct CellGeometry {
     int pathPen = 0;  // the runner's path and the out stubs
     int heavyPen = 0; // the backwards K
     int textPixels = 0;
+    int textWeight = 400;
     // Texts give up size down to this rather than run into each other,
     // cover the count boxes or the out circle, or leave `inside`.
     int smallestPixels = 0;
@@ -35,7 +37,7 @@ struct CellGeometry {
     // The hit line, from home to the ball's place recorded on the panel's
     // picture: (hitX * hitScaleX.first / hitScaleX.second + hitOffset.x(),
     // likewise for y).
-    QColor hitLineColour;
+    QPen hitLinePen;
     std::pair<int, int> hitScaleX{1, 1};
     std::pair<int, int> hitScaleY{1, 1};
     QPoint hitOffset;
@@ -44,6 +46,8 @@ struct CellGeometry {
     QPoint outNumber;
     QRect outCircle;
     int outCirclePen = 1;
+    // An out number of 0 (not yet known) is left out.
+    bool outNumberFromOne = false;
     int strikeOutPixels = 0;
     QPoint strikeOutAt;
     std::array<QLine, 3> backwardsK;
@@ -56,6 +60,11 @@ struct CellGeometry {
     QPoint rbiAt;
     QString rbiFormat; // "%1" for the count
     QPoint scoredAt;
+    QString earnedText = QStringLiteral("ER");
+    QString unearnedText = QStringLiteral("UE");
+    // The RBIs and the earned-run mark in a font of their own when above 0.
+    int cornerPixels = 0;
+    int cornerWeight = 400;
 };
 
 // The screen's 50 x 48 scorecard box.

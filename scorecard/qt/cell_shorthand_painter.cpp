@@ -22,7 +22,7 @@ void paintCellMarks(QPainter& p, const CellGeometry& g, const AtBat& atBat, QPoi
     const auto base = [&](int k) { return g.bases[static_cast<std::size_t>(k)] + diamondShift; };
     const QPen path(Qt::black, g.pathPen);
     const auto hitLine = [&] {
-        p.setPen(QPen(g.hitLineColour, 1));
+        p.setPen(g.hitLinePen);
         p.drawLine(base(0), hitPoint(g, atBat));
         p.setPen(path);
     };

@@ -33,18 +33,27 @@ struct CellFonts {
     std::vector<QFont> text;
     // The big K of a strikeout is what the box is about: it keeps its size.
     std::vector<QFont> strikeOut;
+    // The RBIs and the earned-run mark.
+    std::vector<QFont> corner;
 };
 
 const CellFonts& cellFonts(const CellGeometry& geometry) {
-    static std::map<std::tuple<int, int, int>, CellFonts> made;
+    static std::map<std::tuple<int, int, int, int, int, int>, CellFonts> made;
     const auto key =
-        std::make_tuple(geometry.textPixels, geometry.smallestPixels, geometry.strikeOutPixels);
+        std::make_tuple(geometry.textPixels, geometry.textWeight, geometry.smallestPixels,
+                        geometry.strikeOutPixels, geometry.cornerPixels, geometry.cornerWeight);
     auto found = made.find(key);
     if (found == made.end()) {
-        CellFonts fonts{
-            shrinkingFonts(programFont(QStringLiteral("Arial"), geometry.textPixels, 400),
-                           geometry.smallestPixels),
-            {programFont(QStringLiteral("Arial"), geometry.strikeOutPixels, 600)}};
+        const auto shrinking = [&geometry](int pixels, int weight) {
+            return shrinkingFonts(programFont(QStringLiteral("Arial"), pixels, weight),
+                                  geometry.smallestPixels);
+        };
+        CellFonts fonts{shrinking(geometry.textPixels, geometry.textWeight),
+                        {programFont(QStringLiteral("Arial"), geometry.strikeOutPixels, 600)},
+                        {}};
+        fonts.corner = geometry.cornerPixels > 0
+                           ? shrinking(geometry.cornerPixels, geometry.cornerWeight)
+                           : fonts.text;
         found = made.emplace(key, std::move(fonts)).first;
     }
     return found->second;
@@ -166,7 +175,9 @@ std::vector<CellText> cellTexts(const AtBat& atBat, const CellGeometry& geometry
              fonts, top, Place::Centred);
     }
     if (atBat.isOut == 1) {
-        want(QString::number(atBat.outNumber), fonts, geometry.outNumber, Place::TopLeft, true);
+        if (atBat.outNumber >= 1 || !geometry.outNumberFromOne) {
+            want(QString::number(atBat.outNumber), fonts, geometry.outNumber, Place::TopLeft, true);
+        }
         if (atBat.outCode == OutCode::StrikeOutSwinging) {
             want(QStringLiteral("K"), made.strikeOut, geometry.strikeOutAt, Place::TopLeft);
         } else if (atBat.outCode != OutCode::StrikeOutLooking) {
@@ -177,10 +188,10 @@ std::vector<CellText> cellTexts(const AtBat& atBat, const CellGeometry& geometry
         }
     }
     if (atBat.rbi >= 1) {
-        want(geometry.rbiFormat.arg(atBat.rbi), fonts, geometry.rbiAt, Place::TopLeft);
+        want(geometry.rbiFormat.arg(atBat.rbi), made.corner, geometry.rbiAt, Place::TopLeft);
     }
     if (atBat.scored == 1) {
-        want(atBat.earned == 1 ? QStringLiteral("ER") : QStringLiteral("UE"), fonts,
+        want(atBat.earned == 1 ? geometry.earnedText : geometry.unearnedText, made.corner,
              geometry.scoredAt, Place::TopLeft);
     }
     return fitted(std::move(wanted), atBat.isOut == 1, geometry);

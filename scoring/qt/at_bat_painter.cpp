@@ -5,9 +5,7 @@
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
-#include "scoring/batter_out.h"
-#include "scoring/notation.h"
-#include "scoring/on_base.h"
+#include "scorecard/qt/cell_shorthand_painter.h"
 
 #include <QPainter>
 
@@ -29,10 +27,6 @@ constexpr std::array<QPoint, 3> kRunnerSpots = {QPoint(133, 98), QPoint(91, 78),
 const QColor kHitLine(128, 128, 255);
 const QColor kDarkGrey(96, 96, 96);
 const QColor kCountGrey(160, 160, 160);
-
-QString text(const std::string& shorthand) {
-    return QString::fromStdString(shorthand);
-}
 
 // A name with a blank goes on two lines: the first word at the spot, the
 // rest below it. Neighbouring fielders stand about 42 pixels apart, so a
@@ -59,11 +53,56 @@ void drawName(QPainter& painter, QPoint spot, const std::string& name) {
     painter.restore();
 }
 
-void drawHitLine(QPainter& painter, const AtBat& atBat) {
-    painter.save();
-    painter.setPen(QPen(kHitLine, 2, Qt::DotLine));
-    painter.drawLine(kHome, QPoint(atBat.hitX, atBat.hitY));
-    painter.restore();
+// The panel's picture of the shorthand: the scorecard's marks and texts at
+// the picture's own places and sizes. Its texts keep their size: the
+// picture has room for them.
+CellGeometry panelGeometry() {
+    constexpr int w = AtBatPainter::kWidth;
+    constexpr int h = AtBatPainter::kHeight;
+    const QFont textFont = programFont(QStringLiteral("Arial"), 22, 600);
+    const QFontMetrics metrics(textFont);
+    const int lineHeight = metrics.boundingRect(QStringLiteral("abcdefgHIWJ")).height();
+    const int threeHeight = metrics.height();
+    const int threeWidth = metrics.horizontalAdvance(QLatin1Char('3'));
+    const QFontMetrics strikeOut(programFont(QStringLiteral("Arial"), 100, 600));
+
+    CellGeometry g;
+    g.width = w;
+    g.height = h;
+    g.bases = {kHome, kFirst, kSecond, kThird};
+    g.pathPen = 4;
+    g.heavyPen = 8;
+    g.textPixels = 22;
+    g.textWeight = 600;
+    g.smallestPixels = g.textPixels + 1;
+    g.inside = QRect(0, 0, w, h);
+    g.topCentreX = kFieldCentre;
+    g.topTextY = lineHeight * 3 / 2;
+    g.advanceTexts = {QPoint(109, 89), QPoint(53, 89), QPoint(53, 125)};
+    g.hitLinePen = QPen(kHitLine, 2, Qt::DotLine);
+    g.hitLineOnOuts = true;
+    g.outNumber = QPoint(w - threeWidth * 21 / 10, h - threeHeight * 7 / 4);
+    g.outCircle =
+        QRect(QPoint(w - threeHeight * 3 / 2, h - 2 * threeHeight), QPoint(w - 1, h - 11));
+    g.outNumberFromOne = true;
+    g.strikeOutPixels = 100;
+    g.strikeOutAt = QPoint(kFieldCentre - strikeOut.horizontalAdvance(QLatin1Char('K')) / 2,
+                           strikeOut.height() / 2 - strikeOut.ascent() / 2);
+    g.backwardsK = {QLine(108, 72, 108, 135), QLine(108, 113, 73, 72), QLine(98, 105, 73, 135)};
+    g.outStubs = {QLine(kHome, QPoint(108, 120)), QLine(114, 113, 97, 96),
+                  QLine(kSecond, QPoint(74, 107)), QLine(68, 114, 84, 130)};
+    g.outTexts = {QPoint(kFieldCentre, g.topTextY), QPoint(109, 89), QPoint(53, 89),
+                  QPoint(53, 125)};
+    g.fieldersBelowLine = lineHeight * 5 / 2 - metrics.height();
+    g.rbiAt = QPoint(0, 0);
+    g.rbiFormat = QStringLiteral("RBIs: %1");
+    g.scoredAt = QPoint(0, 15);
+    g.earnedText = QStringLiteral("Earned");
+    g.unearnedText = QStringLiteral("UnEarned");
+    // In the picture's big font these two lines would run into each other.
+    g.cornerPixels = 13;
+    g.cornerWeight = 600;
+    return g;
 }
 
 } // namespace
@@ -71,120 +110,30 @@ void drawHitLine(QPainter& painter, const AtBat& atBat) {
 AtBatPainter::AtBatPainter() : m_field(pictureImage(Picture::Field)) {}
 
 QImage AtBatPainter::paint(const AtBat& atBat, const AtBatPictureNames& names) const {
+    static const CellGeometry panel = panelGeometry();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32);
     image.fill(Qt::white);
-    const QFont textFont = programFont(QStringLiteral("Arial"), 22, 600);
-    const QFont strikeoutFont = programFont(QStringLiteral("Arial"), 100, 600);
-    const QFontMetrics metrics(textFont);
-    const int lineHeight = metrics.boundingRect(QStringLiteral("abcdefgHIWJ")).height();
-    const int threeHeight = metrics.height();
-    const int threeWidth = metrics.horizontalAdvance(QLatin1Char('3'));
-    const auto advance = [&atBat](int k) {
-        return text(advanceText(
-            atBat.advanceCodes[static_cast<std::size_t>(k)],
-            positionNumber(atBat.errorFielders[static_cast<std::size_t>(k + 1)].position)));
-    };
-
     {
         QPainter painter(&image);
-        painter.setFont(textFont);
         painter.drawImage(kFieldAt, m_field);
         painter.setPen(QPen(Qt::black, 1));
-        painter.drawEllipse(QRect(QPoint(kWidth - threeHeight * 3 / 2, kHeight - 2 * threeHeight),
-                                  QPoint(kWidth - 1, kHeight - 11)));
-        if (atBat.onBase == 1) {
-            painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap));
-            painter.drawLine(kHome, kFirst);
-            if (atBat.base >= 2) {
-                painter.drawLine(kFirst, kSecond);
-            }
-            if (atBat.base >= 3) {
-                painter.drawLine(kSecond, kThird);
-            }
-            if (atBat.base >= kHomePlate) {
-                painter.drawLine(kThird, kHome);
-            }
-        }
+        painter.drawEllipse(panel.outCircle);
     }
-    // The diamond of a run scored is filled in, inside the runner's path.
     if (atBat.onBase == 1 && atBat.base >= kHomePlate) {
+        // The diamond of a run scored is filled in, inside the runner's path
+        // alone, before the hit line crosses the path.
+        AtBat path;
+        path.onBase = 1;
+        path.base = atBat.base;
+        {
+            QPainter painter(&image);
+            paintCellMarks(painter, panel, path);
+        }
         floodFill(image, QPoint(83, 120), kDarkGrey);
     }
 
     QPainter painter(&image);
-    painter.setFont(textFont);
-    painter.setPen(Qt::black);
-    if (atBat.onBase == 1) {
-        if (isBattedBallReach(atBat.reachCode)) {
-            drawHitLine(painter, atBat);
-        }
-        if (atBat.base >= 2) {
-            drawTextAt(painter, 109, 89, advance(0));
-        }
-        if (atBat.base >= 3) {
-            drawTextAt(painter, 53, 89, advance(1));
-        }
-        if (atBat.base >= kHomePlate) {
-            drawTextAt(painter, 53, 125, advance(2));
-        }
-        drawTextCentred(
-            painter, kFieldCentre, lineHeight * 3 / 2,
-            text(reachText(atBat.reachCode, positionNumber(atBat.errorFielders[0].position))));
-    }
-
-    if (atBat.isOut == 1) {
-        if (atBat.outNumber >= 1) {
-            drawTextAt(painter, kWidth - threeWidth * 21 / 10, kHeight - threeHeight * 7 / 4,
-                       QString::number(atBat.outNumber));
-        }
-        const bool struckOut = atBat.outCode == OutCode::StrikeOutSwinging ||
-                               atBat.outCode == OutCode::StrikeOutLooking;
-        const QString how = text(outText(atBat.outCode));
-        if (atBat.outCode == OutCode::StrikeOutSwinging) {
-            painter.save();
-            painter.setFont(strikeoutFont);
-            drawTextCentred(painter, kFieldCentre,
-                            painter.fontMetrics().height() / 2 - painter.fontMetrics().ascent() / 2,
-                            QStringLiteral("K"));
-            painter.restore();
-        } else if (atBat.outCode == OutCode::StrikeOutLooking) {
-            painter.save();
-            painter.setPen(QPen(Qt::black, 8));
-            painter.drawLine(QPoint(108, 72), QPoint(108, 135));
-            painter.drawLine(QPoint(108, 113), QPoint(73, 72));
-            painter.drawLine(QPoint(98, 105), QPoint(73, 135));
-            painter.restore();
-        } else {
-            painter.save();
-            painter.setPen(QPen(Qt::black, 4));
-            switch (atBat.base) {
-            case 0:
-                drawTextCentred(painter, kFieldCentre, lineHeight * 3 / 2, how);
-                painter.drawLine(kHome, QPoint(108, 120));
-                break;
-            case 1:
-                painter.drawLine(QPoint(114, 113), QPoint(97, 96));
-                drawTextAt(painter, 109, 89, how);
-                break;
-            case 2:
-                painter.drawLine(kSecond, QPoint(74, 107));
-                drawTextAt(painter, 53, 89, how);
-                break;
-            default:
-                painter.drawLine(QPoint(68, 114), QPoint(84, 130));
-                drawTextAt(painter, 53, 125, how);
-                break;
-            }
-            painter.restore();
-        }
-        if (!struckOut) {
-            drawTextCentred(painter, kFieldCentre, lineHeight * 5 / 2,
-                            text(fielderSequenceText(atBat)));
-        }
-        if (isBattedBallOut(atBat.outCode)) {
-            drawHitLine(painter, atBat);
-        }
-    }
+    paintCellShorthand(painter, QPoint(0, 0), panel, atBat);
 
     // The count: two strikes and three balls at most show.
     painter.setPen(Qt::black);
@@ -197,16 +146,6 @@ QImage AtBatPainter::paint(const AtBat& atBat, const AtBatPictureNames& names) c
         painter.drawRect(kWidth - 16, 15 * j, 15, 15);
     }
     painter.setBrush(Qt::NoBrush);
-
-    // In the picture's big font these two lines would run into each other.
-    painter.setFont(programFont(QStringLiteral("Arial"), 13, 600));
-    if (atBat.rbi >= 1) {
-        drawTextAt(painter, 0, 0, QStringLiteral("RBIs: %1").arg(atBat.rbi));
-    }
-    if (atBat.scored == 1) {
-        drawTextAt(painter, 0, 15,
-                   atBat.earned == 1 ? QStringLiteral("Earned") : QStringLiteral("UnEarned"));
-    }
 
     painter.setFont(programFont(QStringLiteral("Arial"), 13, 400));
     for (std::size_t i = 0; i < kFielderSpots.size(); ++i) {
