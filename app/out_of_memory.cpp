@@ -16,6 +16,7 @@ std::terminate_handler g_previous = nullptr;
             std::rethrow_exception(unhandled);
         } catch (const std::bad_alloc&) {
             std::fprintf(stderr, "%s: not enough memory; the program stops.\n", g_program);
+            std::fflush(stderr);
             std::_Exit(1);
         } catch (...) {
         }

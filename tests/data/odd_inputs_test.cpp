@@ -1,3 +1,4 @@
+#include "app/out_of_memory.h"
 #include "data/file_access.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
@@ -113,6 +114,32 @@ TEST(OddInputsTest, RunningOutOfMemoryWhileReadingIsReportedInOneLine) {
     std::string reason;
     std::getline(in, reason);
     EXPECT_EQ(reason, "There is not enough memory to read " + path + ".");
+}
+
+// Memory that runs out where nothing catches it: one line and status 1, not
+// an abort.
+TEST(OddInputsTest, UnhandledOutOfMemoryEndsWithOneLine) {
+    TemporaryFolder folder;
+    const std::string errors = folder.file("stderr.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::freopen(errors.c_str(), "w", stderr);
+        endOnUnhandledOutOfMemory("kvbtool");
+        // As when the exception leaves main: terminate with it unhandled.
+        try {
+            throw std::bad_alloc();
+        } catch (...) {
+            std::terminate();
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(errors);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "kvbtool: not enough memory; the program stops.\n");
 }
 
 } // namespace
