@@ -32,7 +32,9 @@ QImage blankCellPicture() {
 }
 
 // The marks of the count and of a run, which the screen floods into its
-// picture, drawn as plain shapes on paper.
+// picture, drawn as plain shapes on paper. A box covers the picture's box,
+// its outline included, and no more: QRect(x, y, w, h) is outlined from x to
+// x + w.
 void drawCellFills(QPainter& p, QPoint at, const AtBat& atBat) {
     using namespace print_cell_picture;
     p.save();
@@ -47,11 +49,11 @@ void drawCellFills(QPainter& p, QPoint at, const AtBat& atBat) {
     }
     for (int i = 0; i < std::min<int>(atBat.strikes, 2); ++i) {
         const int top = kBoxTop + kBoxPitch * i;
-        p.drawRect(QRect(QPoint(kStrikeLeft, top), QPoint(kStrikeLeft + 13, top + 14)));
+        p.drawRect(QRect(kStrikeLeft, top, kBoxSize - 1, kBoxSize));
     }
     for (int i = 0; i < std::min<int>(atBat.balls, kCountRows); ++i) {
         const int top = kBoxTop + kBoxPitch * i;
-        p.drawRect(QRect(QPoint(kBallLeft, top), QPoint(kBallLeft + 13, top + 14)));
+        p.drawRect(QRect(kBallLeft, top, kBoxSize - 1, kBoxSize));
     }
     p.restore();
 }

@@ -144,6 +144,12 @@ private slots:
         QVERIFY(isColour(page, homeRun + QPoint(155, 11), grey));
         QVERIFY(!isColour(page, homeRun + QPoint(155, 26), grey));
         QVERIFY(!isColour(page, homeRun + QPoint(140, 41), grey));
+        // The filled boxes stay within the picture's boxes: the gap right of
+        // each column stays as a blank cell has it.
+        const QPoint blank = homeRun + QPoint(sheet::kCellWidth, 0);
+        for (const QPoint gap : {QPoint(148, 11), QPoint(148, 26), QPoint(163, 11)}) {
+            QCOMPARE(page.pixelColor(homeRun + gap), page.pixelColor(blank + gap));
+        }
 
         // The backwards K: its upright on the right at x 95, nothing where a
         // K written forwards has its upright.
