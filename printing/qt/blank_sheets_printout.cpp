@@ -9,10 +9,6 @@
 
 #include <QPainter>
 
-namespace {
-const QColor kLightGrey(192, 192, 192);
-}
-
 BlankSheetsPrintout::BlankSheetsPrintout(int pages)
     : m_pages(std::clamp(pages, 1, kMaxPages)), m_blankCell(pictureImage(Picture::PrintCell)) {}
 
@@ -44,7 +40,7 @@ void BlankSheetsPrintout::printPage(QPainter& painter, int page, QSize pageSize,
     const BlankSheetGrid grid = blankSheetGrid(pw, pageSize.height(), y1 + h, c);
     for (int r = 0; r < grid.rows; ++r) {
         const int y = y1 + h + r * sheet::kCellHeight;
-        painter.fillRect(QRect(QPoint(c.left, y), QPoint(c.grid - 1, y + h)), kLightGrey);
+        fillStarterLine(painter, c, y, h);
         for (int i = 0; i < grid.cellsAcross; ++i) {
             painter.drawImage(c.grid + i * sheet::kCellWidth, y, m_blankCell);
         }

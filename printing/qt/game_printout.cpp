@@ -14,7 +14,6 @@ namespace {
 
 constexpr int cw = sheet::kCellWidth;
 constexpr int ch = sheet::kCellHeight;
-const QColor kLightGrey(192, 192, 192);
 const QColor kFillGrey(128, 128, 128);
 constexpr int kTriangle = 24;
 
@@ -198,8 +197,7 @@ void GamePrintout::drawRows(QPainter& painter, const GameSheetLayout& sheet, con
             const bool substitute = k > 0;
             const PlayerLineTexts texts = playerLineTexts(player, substitute);
             if (!substitute) {
-                painter.fillRect(QRect(QPoint(c.left, y), QPoint(c.grid - 1, y + h - 1)),
-                                 kLightGrey);
+                fillStarterLine(painter, c, y, h);
             } else {
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawLine(c.left, y + h, c.grid, y + h);

@@ -46,6 +46,11 @@ void drawTableHeader(QPainter& painter, const SheetFonts& fonts, int y) {
     drawTextAt(painter, c.tab3, y, QStringLiteral(" S"));
 }
 
+void fillStarterLine(QPainter& painter, const SheetColumns& columns, int y, int h) {
+    painter.fillRect(QRect(QPoint(columns.left, y), QPoint(columns.grid - 1, y + h - 1)),
+                     QColor(192, 192, 192));
+}
+
 void drawFittedText(QPainter& painter, int x, int y, int width, const QString& text) {
     painter.save();
     QFont font = painter.font();

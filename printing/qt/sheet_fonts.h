@@ -32,6 +32,10 @@ QString todaysDate();
 // tab stop.
 void drawTableHeader(QPainter& painter, const SheetFonts& fonts, int y);
 
+// The light grey band under a starter's line, from the left margin to the
+// cells, one line (h) high.
+void fillStarterLine(QPainter& painter, const SheetColumns& columns, int y, int h);
+
 // A text that must fit a column: narrowed to its width, and shortened
 // only when even the narrowest face is too wide.
 void drawFittedText(QPainter& painter, int x, int y, int width, const QString& text);
