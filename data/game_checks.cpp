@@ -12,16 +12,9 @@ bool within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
-struct SideNames {
-    std::string whose; // "the visitors'"
-    std::string they;  // "the visitors"
-};
-
-SideNames namesOf(Side side) {
-    if (side == Side::Home) {
-        return {"the home team's", "the home team"};
-    }
-    return {"the visitors'", "the visitors"};
+// "the visitors'", "the home team's"
+std::string whoseOf(Side side) {
+    return side == Side::Home ? "the home team's" : "the visitors'";
 }
 
 template <typename Code> bool knownCode(Code code, Code highest) {
@@ -97,9 +90,9 @@ Fault atBatFault(const AtBat& atBat, const std::string& which) {
     return std::nullopt;
 }
 
-Fault atBatsFault(const std::vector<AtBat>& atBats, const SideNames& names) {
+Fault atBatsFault(const std::vector<AtBat>& atBats, const std::string& whose) {
     for (std::size_t i = 0; i < atBats.size(); ++i) {
-        const std::string which = names.whose + " at-bat " + n(static_cast<int>(i) + 1);
+        const std::string which = whose + " at-bat " + n(static_cast<int>(i) + 1);
         if (auto fault = atBatFault(atBats[i], which)) {
             return fault;
         }
@@ -111,16 +104,16 @@ Fault atBatsFault(const std::vector<AtBat>& atBats, const SideNames& names) {
 // half with none yet. Bounds past the side's last at-bat are kept: a half
 // emptied by Delete Last At Bat or one being started stands there, and the
 // engine takes an index past the end for a new at-bat.
-Fault halvesFault(const GameDocument& doc, Side side, const SideNames& names) {
+Fault halvesFault(const GameDocument& doc, Side side, const std::string& whose) {
     for (int inning = 0; inning < kInningCount; ++inning) {
         const HalfInningEntry& half = doc.innings[static_cast<std::size_t>(inning)].half(side);
-        const std::string which = names.whose + " half of inning " + n(inning + 1);
+        const std::string which = whose + " half of inning " + n(inning + 1);
         if (half.firstAtBat < 0) {
-            return which + " starts at at-bat " + n(half.firstAtBat + 1) + ", before " +
-                   names.whose + " first";
+            return which + " starts at at-bat " + n(half.firstAtBat + 1) + ", before " + whose +
+                   " first";
         }
         if (half.lastAtBat < -1) {
-            return which + " ends at at-bat " + n(half.lastAtBat + 1) + ", before " + names.whose +
+            return which + " ends at at-bat " + n(half.lastAtBat + 1) + ", before " + whose +
                    " first";
         }
     }
@@ -147,16 +140,16 @@ Fault positionFault(const GameFileContents& contents) {
     } sides[] = {{Side::Visitor, contents.visitorIndex, doc.visitorSkipCount},
                  {Side::Home, contents.homeIndex, doc.homeSkipCount}};
     for (const auto& [side, index, skips] : sides) {
-        const SideNames names = namesOf(side);
+        const std::string whose = whoseOf(side);
         // Saving stands the side on its last stored at-bat, -1 before its
         // first. Past the end, as for the bounds of a half, the engine shows
         // a new at-bat.
         if (index < -1) {
-            return names.whose + " at-bat on show is number " + n(index + 1) + ", before " +
-                   names.whose + " first";
+            return whose + " at-bat on show is number " + n(index + 1) + ", before " + whose +
+                   " first";
         }
         if (!within(skips, 0, kInningCount)) {
-            return names.whose + " count of unfinished innings is " + n(skips) +
+            return whose + " count of unfinished innings is " + n(skips) +
                    ", more than a game has innings";
         }
     }
@@ -178,8 +171,7 @@ Fault recordsFault(const GameDocument& doc) {
     for (const Side side : {Side::Visitor, Side::Home}) {
         const LineupHistory& history = doc.history(side);
         for (std::size_t i = 0; i < history.size(); ++i) {
-            const std::string which =
-                namesOf(side).whose + " lineup entry " + n(static_cast<int>(i) + 1);
+            const std::string which = whoseOf(side) + " lineup entry " + n(static_cast<int>(i) + 1);
             if (auto fault = playerFault(history[i], which)) {
                 return fault;
             }
@@ -199,11 +191,11 @@ std::optional<std::string> scoringStateFault(const GameFileContents& contents) {
         return fault;
     }
     for (const Side side : {Side::Visitor, Side::Home}) {
-        const SideNames names = namesOf(side);
-        if (auto fault = atBatsFault(doc.atBats(side), names)) {
+        const std::string whose = whoseOf(side);
+        if (auto fault = atBatsFault(doc.atBats(side), whose)) {
             return fault;
         }
-        if (auto fault = halvesFault(doc, side, names)) {
+        if (auto fault = halvesFault(doc, side, whose)) {
             return fault;
         }
     }
