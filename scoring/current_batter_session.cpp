@@ -47,8 +47,13 @@ std::string CurrentBatterSession::caption() const {
     if (m_capturingHit) {
         return kHitPrompt;
     }
-    return uniformText(m_batter.runner.uniformNumber) + " - " +
-           utf8FromCp1252(textOf(m_batter.runner.name));
+    const std::string name = utf8FromCp1252(textOf(m_batter.runner.name));
+    // Once the ball's landing spot is taken the panel is titled with the
+    // runner alone until it closes.
+    if (m_hitTaken) {
+        return name;
+    }
+    return uniformText(m_batter.runner.uniformNumber) + " - " + name;
 }
 
 void CurrentBatterSession::playChanged() {
@@ -66,6 +71,7 @@ void CurrentBatterSession::takeHitLocation() {
         m_batter.hitY = location->y;
     }
     m_capturingHit = false;
+    m_hitTaken = true;
     m_context.repaint.repaint(RepaintArea::AtBatView);
     m_context.repaint.repaint(RepaintArea::PanelCaption);
 }
@@ -101,31 +107,36 @@ void CurrentBatterSession::foul() {
     playChanged();
 }
 
-// The On Base and Out buttons refuse a batter whose turn is over.
-bool CurrentBatterSession::refusedForDoneBatter(bool refuseOnBase) {
-    if (m_batter.scored == 1) {
-        m_context.play(SoundClip::Refusal);
-        m_context.prompts.showMessage("Player Scored", "This player already scored!",
-                                      MessageIcon::Exclamation);
-        return true;
-    }
+void CurrentBatterSession::refuse(const char* caption, const char* text) {
+    m_context.play(SoundClip::Refusal);
+    m_context.prompts.showMessage(caption, text, MessageIcon::Exclamation);
+}
+
+bool CurrentBatterSession::refusedForOut() {
     if (m_batter.isOut == 1) {
-        m_context.play(SoundClip::Refusal);
-        m_context.prompts.showMessage("Player Out", "This Player is already out!",
-                                      MessageIcon::Exclamation);
+        refuse("Player Out", "This Player is already out!");
         return true;
     }
-    if (refuseOnBase && m_batter.onBase == 1) {
-        m_context.play(SoundClip::Refusal);
-        m_context.prompts.showMessage("Player On Base", "This player is already on base!",
-                                      MessageIcon::Exclamation);
+    return false;
+}
+
+bool CurrentBatterSession::refusedForScore() {
+    if (m_batter.scored == 1) {
+        refuse("Player Scored", "This player already scored!");
         return true;
     }
-    return !roomForActions(m_batter, 1, m_context.prompts);
+    return false;
 }
 
 bool CurrentBatterSession::pressOnBase() {
-    return !refusedForDoneBatter(true);
+    if (refusedForScore() || refusedForOut()) {
+        return false;
+    }
+    if (m_batter.onBase == 1) {
+        refuse("Player On Base", "This player is already on base!");
+        return false;
+    }
+    return roomForActions(m_batter, 1, m_context.prompts);
 }
 
 void CurrentBatterSession::chooseOnBase(ReachCode choice) {
@@ -138,12 +149,15 @@ void CurrentBatterSession::chooseOnBase(ReachCode choice) {
 }
 
 OutDialog CurrentBatterSession::pressOut() {
-    const bool scored = m_batter.scored == 1;
-    if (refusedForDoneBatter(false)) {
+    if (refusedForOut()) {
+        return OutDialog::None;
+    }
+    if (refusedForScore()) {
         // The Out button sounds its refusal of a scored runner twice.
-        if (scored) {
-            m_context.play(SoundClip::Refusal);
-        }
+        m_context.play(SoundClip::Refusal);
+        return OutDialog::None;
+    }
+    if (!roomForActions(m_batter, 1, m_context.prompts)) {
         return OutDialog::None;
     }
     return m_batter.onBase == 1 ? OutDialog::RunnerOut : OutDialog::BatterOut;
@@ -187,24 +201,22 @@ void CurrentBatterSession::chooseBatterOut(OutCode choice) {
 }
 
 bool CurrentBatterSession::pressAdvance() {
-    const char* caption = nullptr;
-    const char* text = nullptr;
-    if (m_batter.isOut == 1) {
-        caption = "Player Out";
-        text = "This Player is already out!";
-    } else if (m_batter.scored == 1) {
-        caption = "Player Scored";
-        text = "This player already scored!";
-    } else if (m_batter.onBase != 1) {
-        caption = "Player Not on Base";
-        text = "This player not yet on base!";
-    }
-    if (caption != nullptr) {
-        m_context.play(SoundClip::Refusal);
-        m_context.prompts.showMessage(caption, text, MessageIcon::Exclamation);
+    if (refusedForOut() || refusedForScore()) {
         return false;
     }
-    return roomForActions(m_batter, 1, m_context.prompts);
+    if (m_batter.onBase != 1) {
+        refuse("Player Not on Base", "This player not yet on base!");
+        return false;
+    }
+    if (!roomForActions(m_batter, 1, m_context.prompts)) {
+        return false;
+    }
+    // The Runner Advance dialog opens with the next base's code cleared,
+    // whether or not the scorer then picks a way of advancing.
+    if (m_batter.base >= 1 && m_batter.base < kHomePlate) {
+        m_batter.advanceCodes[static_cast<std::size_t>(m_batter.base - 1)] = AdvanceCode::None;
+    }
+    return true;
 }
 
 void CurrentBatterSession::chooseAdvance(AdvanceChoice choice) {

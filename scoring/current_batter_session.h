@@ -25,7 +25,7 @@ public:
     const ViewFlags& viewFlags() const { return m_flags; }
     int16_t outNumberAtOpen() const { return m_outNumberAtOpen; }
     // "12 - Sam Reyes", or "Where was ball hit?" while the hit location is
-    // being taken.
+    // being taken, and "Sam Reyes" once it was taken.
     std::string caption() const;
     bool capturingHitLocation() const { return m_capturingHit; }
 
@@ -60,7 +60,10 @@ public:
     std::optional<CurrentBatterResult> stopGame();
 
 private:
-    bool refusedForDoneBatter(bool refuseOnBase);
+    // A press refused: the refusal clip and the message.
+    void refuse(const char* caption, const char* text);
+    bool refusedForOut();
+    bool refusedForScore();
     void takeHitLocation();
     // The play's own action, as the last of its step (see recordWholeStep).
     void recordOwnAction(ScoringAction action);
@@ -71,6 +74,7 @@ private:
     ViewFlags& m_flags;
     int16_t m_outNumberAtOpen;
     bool m_capturingHit = false;
+    bool m_hitTaken = false;
 };
 
 // The runner-out codes the Runner Out dialog offers.

@@ -232,6 +232,21 @@ TEST_F(BatterOutTest, TheOutButtonRefusesAnOutOrScoredPlayer) {
     EXPECT_EQ(sound.clips, std::vector<SoundClip>(3, SoundClip::Refusal));
 }
 
+// A record both out and scored (a game file may hold one) is refused by the
+// Out button as out, with one refusal clip, and by On Base as scored.
+TEST_F(BatterOutTest, TheOutButtonAsksAboutTheOutFirst) {
+    batter.isOut = 1;
+    batter.onBase = 1;
+    batter.base = 4;
+    batter.scored = 1;
+    EXPECT_EQ(session().pressOut(), OutDialog::None);
+    EXPECT_FALSE(session().pressOnBase());
+    EXPECT_EQ(prompts.log,
+              (std::vector<std::string>{"Player Out: This Player is already out!",
+                                        "Player Scored: This player already scored!"}));
+    EXPECT_EQ(sound.clips, std::vector<SoundClip>(2, SoundClip::Refusal));
+}
+
 TEST_F(BatterOutTest, ClearLastOfAStrikeoutChosenInTheDialogLeavesTwoStrikes) {
     session().chooseBatterOut(OutCode::StrikeOutSwinging);
     ASSERT_EQ(batter.strikes, 3);

@@ -102,6 +102,17 @@ TEST_F(OnBaseTest, ASingleScoresTheRunnerFromSecondAndBatsHimIn) {
     EXPECT_EQ(batter.hitY, 60);
 }
 
+// Once the hit location is taken the panel names the runner alone.
+TEST_F(OnBaseTest, TheCaptionNamesTheRunnerOnceTheHitLocationIsTaken) {
+    values.settings.hitToOn = 1;
+    batter.runner.uniformNumber = 12;
+    prompts.hits = {HitLocation{120, 60}};
+    EXPECT_EQ(session().caption(), "12 - Riv Batter 1");
+    session().chooseOnBase(ReachCode::Double);
+    EXPECT_EQ(prompts.log, std::vector<std::string>{"Where was ball hit?"});
+    EXPECT_EQ(session().caption(), "Riv Batter 1");
+}
+
 TEST_F(OnBaseTest, RunnersMovedOnAnErrorCarryTheErrorAndAreNotBattedIn) {
     stored(1);
     prompts.errors = {PositionCode::ShortStop};

@@ -70,6 +70,18 @@ TEST_F(RunnerAdvanceTest, ABoxBehindTheRunnerOrHisOwnBaseLeavesHimThere) {
     EXPECT_EQ(actionsOf(runner(0)).size(), 2u);
 }
 
+// The dialog opens with the next base's code cleared, so a code left over
+// from an earlier record never stands there, even when the scorer cancels.
+TEST_F(RunnerAdvanceTest, OpeningClearsTheCodeOfTheNextBase) {
+    batterSingled();
+    batter.advanceCodes[0] = AdvanceCode::PassedBall;
+    batter.advanceCodes[1] = AdvanceCode::Balk;
+    ASSERT_TRUE(session().pressAdvance());
+    EXPECT_EQ(batter.advanceCodes[0], AdvanceCode::None);
+    EXPECT_EQ(batter.advanceCodes[1], AdvanceCode::Balk);
+    EXPECT_EQ(actionsOf(batter), std::vector<A>{A::OnBase});
+}
+
 TEST_F(RunnerAdvanceTest, RefusedUnlessOnBase) {
     EXPECT_FALSE(session().pressAdvance());
     batter.isOut = 1;

@@ -256,6 +256,7 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
     QPoint secondDiamond;
     const QPoint leftAt(120, 200);
     UiScript script;
+    // Once the spot is clicked the panel is titled with the runner's name.
     const auto hitTo = [&script](QPoint spot) {
         script.then(panel("Where was ball hit?"),
                     [spot](QWidget* batter) { clickField(batter, spot); });
@@ -267,7 +268,7 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
     script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
     script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Double"); });
     hitTo(QPoint(150, 50));
-    script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "nextAtBat"); });
+    script.then(panel("Riv Batter 1"), [](QWidget* batter) { press(batter, "nextAtBat"); });
     single("6 - Riv Batter 2");
     script.then(modal("Riv Batter 1 Goes To ?"), [&](QWidget* diamond) {
         panelPlace = UiScript::window("CurrentBatterDialog")()->geometry();
@@ -276,7 +277,7 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
         clickNamed(diamond, "base3");
     });
     hitTo(QPoint(60, 80));
-    script.then(panel("6 - Riv Batter 2"), [](QWidget* batter) { press(batter, "nextAtBat"); });
+    script.then(panel("Riv Batter 2"), [](QWidget* batter) { press(batter, "nextAtBat"); });
     single("9 - Riv Batter 3");
     script.then(modal("Riv Batter 1 Goes To ?"), [&](QWidget* diamond) {
         secondDiamond = diamond->pos();
@@ -285,7 +286,7 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
     script.then(modal("Riv Batter 2 Goes To ?"),
                 [](QWidget* diamond) { clickNamed(diamond, "base2"); });
     hitTo(QPoint(120, 60));
-    script.then(panel("9 - Riv Batter 3"), [](QWidget* batter) { press(batter, "stopGame"); });
+    script.then(panel("Riv Batter 3"), [](QWidget* batter) { press(batter, "stopGame"); });
     quitWithoutSaving(script);
 
     values.gameActive = 1;
@@ -316,6 +317,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     int16_t outAfterClearLast = -1;
     game.fileName = folder.file("opener.gam");
     UiScript script;
+    // Once the spot is clicked the panel is titled with the runner's name.
     const auto hitTo = [&script](QPoint spot) {
         script.then(panel("Where was ball hit?"),
                     [spot](QWidget* batter) { clickField(batter, spot); });
@@ -323,7 +325,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
     script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Double"); });
     hitTo(QPoint(150, 50));
-    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+    script.then(panel("Riv Batter 1"), [&](QWidget* batter) {
         doubled = working(batter);
         press(batter, "nextAtBat");
     });
@@ -333,7 +335,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     script.then(modal("Riv Batter 1 Goes To ?"),
                 [](QWidget* diamond) { clickNamed(diamond, "base4"); });
     hitTo(QPoint(60, 80));
-    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) {
+    script.then(panel("Riv Batter 2"), [&](QWidget* batter) {
         singled = working(batter);
         press(batter, "nextAtBat");
     });
@@ -362,7 +364,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     script.then(modal("Riv Batter 2 Goes To ?"),
                 [](QWidget* diamond) { clickNamed(diamond, "base3"); });
     hitTo(QPoint(80, 100));
-    script.then(panel("12 - Riv Batter 4"), [&](QWidget* batter) {
+    script.then(panel("Riv Batter 4"), [&](QWidget* batter) {
         doublePlay = working(batter);
         // Clear Last takes the out back; the runners' moves stay theirs.
         press(batter, "clearLast");
