@@ -150,12 +150,11 @@ void RosterEditor::selectLineupRow(const RosterFields& fields, const std::string
     m_captionSet = m_captionSet || m_shown >= 0;
 }
 
-void RosterEditor::addPlayer(const RosterFields& fields) {
-    if (!fields.name.empty()) {
-        m_team.addPlayer(playerFromFields(fields));
-    }
+bool RosterEditor::addPlayer(const RosterFields& fields) {
+    const bool added = fields.name.empty() || m_team.addPlayer(playerFromFields(fields));
     m_shown = -1;
     m_captionSet = true;
+    return added;
 }
 
 void RosterEditor::deleteShown() {

@@ -52,8 +52,9 @@ public:
     // roster row reads as the name in the lineup row.
     void selectLineupRow(const RosterFields& fields, const std::string& lineupRow);
     // Adds a player from the fields, unless the name is empty; no player
-    // is shown afterwards.
-    void addPlayer(const RosterFields& fields);
+    // is shown afterwards. False when the roster is full (kMaxRosterSize)
+    // and the player was not added.
+    bool addPlayer(const RosterFields& fields);
     // Deletes the shown player; no player is shown afterwards.
     void deleteShown();
     // Clear All: no player shown.

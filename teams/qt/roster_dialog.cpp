@@ -224,7 +224,12 @@ void TRosterDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TRosterDialog::addPlayer() {
-    m_editor.addPlayer(fields());
+    if (!m_editor.addPlayer(fields())) {
+        messageBox(this,
+                   QStringLiteral("The roster holds %1 players, as many as a team file can count.")
+                       .arg(kMaxRosterSize),
+                   QStringLiteral("Roster Full"), kBoxOk | kIconExclamation);
+    }
     clearFields();
 }
 

@@ -37,6 +37,16 @@ TEST(RosterEditorTest, ListsAndCaptions) {
     EXPECT_EQ(battingOrderRowTexts().back(), "20");
 }
 
+TEST(RosterEditorTest, AFullRosterTakesNoMorePlayers) {
+    Team team;
+    team.players.resize(static_cast<std::size_t>(kMaxRosterSize) - 1);
+    RosterEditor editor(team);
+    EXPECT_TRUE(editor.addPlayer(fields("Last In", 1, 0, 0)));
+    EXPECT_FALSE(editor.addPlayer(fields("One Too Many", 1, 0, 0)));
+    EXPECT_EQ(editor.team().players.size(), static_cast<std::size_t>(kMaxRosterSize));
+    EXPECT_EQ(textOf(editor.team().players.back().name), "Last In");
+}
+
 TEST(RosterEditorTest, MovingToAnotherPlayerCommitsTheFields) {
     Team team;
     team.addPlayer(makePlayer("Bench Bat", 7, PositionCode::Bench, 0));
