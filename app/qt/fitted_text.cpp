@@ -34,11 +34,36 @@ std::vector<QFont> shrinkingFonts(const QFont& font, int smallestPixels) {
 }
 
 QFont fontToFit(const QFont& font, const QString& text, int width, int smallestPixels) {
-    const std::vector<QFont> fonts = shrinkingFonts(font, smallestPixels);
-    for (const QFont& candidate : fonts) {
-        if (QFontMetrics(candidate).horizontalAdvance(text) <= width) {
-            return candidate;
+    // shrinkingFonts() one by one: most texts fit as they are, and looking
+    // for the narrow face is the dear part.
+    if (QFontMetrics(font).horizontalAdvance(text) <= width || font.pixelSize() < smallestPixels) {
+        return font;
+    }
+    QFont narrow = narrowFace(font);
+    for (int pixels = font.pixelSize(); pixels >= smallestPixels; --pixels) {
+        narrow.setPixelSize(pixels);
+        if (QFontMetrics(narrow).horizontalAdvance(text) <= width) {
+            break;
         }
     }
-    return fonts.back();
+    return narrow;
+}
+
+FittedTexts::FittedTexts(const QFont& font, int smallestPixels) {
+    for (const QFont& one : shrinkingFonts(font, smallestPixels)) {
+        m_fonts.emplace_back(one);
+    }
+}
+
+const MeasuredFont& FittedTexts::fit(const QString& text, int width) const {
+    const std::pair<QString, int> key(text, width);
+    auto found = m_chosen.constFind(key);
+    if (found == m_chosen.constEnd()) {
+        std::size_t chosen = 0;
+        while (chosen + 1 < m_fonts.size() && m_fonts[chosen].measure(text).advance > width) {
+            ++chosen;
+        }
+        found = m_chosen.insert(key, chosen);
+    }
+    return m_fonts[found.value()];
 }

@@ -1,9 +1,5 @@
 #include "scorecard/qt/cell_image_cache.h"
 
-#include "resources/picture_geometry.h"
-
-#include <QPainter>
-
 const QImage& CellImageCache::box(Side side, int index, const AtBat& atBat, bool current) {
     auto& entries = m_entries[side == Side::Visitor ? 0 : 1];
     const auto at = static_cast<std::size_t>(index);
@@ -13,14 +9,11 @@ const QImage& CellImageCache::box(Side side, int index, const AtBat& atBat, bool
     Entry& entry = entries[at];
     if (entry.image.isNull() || entry.current != current || !(entry.atBat == atBat)) {
         // Premultiplied, the scorecard's own format: copied without a
-        // conversion on every paint.
-        QImage image(cell_picture::kWidth, cell_picture::kHeight,
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        m_painter.paintCell(painter, QPoint(0, 0), atBat, current);
-        painter.end();
-        entry = Entry{atBat, current, std::move(image)};
+        // conversion on every paint. The box is opaque, so this changes no
+        // pixel.
+        entry = Entry{atBat, current,
+                      m_painter.cellImage(atBat, current)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)};
     }
     return entry.image;
 }

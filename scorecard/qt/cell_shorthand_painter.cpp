@@ -1,11 +1,13 @@
 #include "scorecard/qt/cell_shorthand_painter.h"
 
-#include "app/qt/text_placement.h"
+#include "app/qt/whole_pixels.h"
 #include "scorecard/qt/scorecard_cell_texts.h"
 #include "scoring/batter_out.h"
 #include "scoring/on_base.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <QPainter>
 
@@ -14,6 +16,39 @@ namespace {
 QPoint hitPoint(const CellGeometry& g, const AtBat& atBat) {
     return {atBat.hitX * g.hitScaleX.first / g.hitScaleX.second + g.hitOffset.x(),
             atBat.hitY * g.hitScaleY.first / g.hitScaleY.second + g.hitOffset.y()};
+}
+
+// Unsmoothed, a black mark lays plain black pixels whatever is under it:
+// drawn once, its pixels can be copied into every box.
+bool copiesMarks(const QPainter& p) {
+    return drawsWholePixels(p) && !p.testRenderHint(QPainter::Antialiasing);
+}
+
+// The out circle, the dearest of the marks and the same in every box.
+void drawOutCircle(QPainter& p, const CellGeometry& g) {
+    const QPen pen(Qt::black, g.outCirclePen);
+    if (!copiesMarks(p)) {
+        p.setPen(pen);
+        p.drawEllipse(g.outCircle);
+        return;
+    }
+    const QRect around =
+        g.outCircle.adjusted(-g.outCirclePen, -g.outCirclePen, g.outCirclePen, g.outCirclePen);
+    static std::map<std::tuple<int, int, int, int, int>, QImage> drawn;
+    const auto key =
+        std::make_tuple(around.x(), around.y(), around.width(), around.height(), g.outCirclePen);
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+        QImage circle(around.size(), QImage::Format_ARGB32_Premultiplied);
+        circle.fill(Qt::transparent);
+        QPainter stamp(&circle);
+        stamp.translate(-around.topLeft());
+        stamp.setPen(pen);
+        stamp.drawEllipse(g.outCircle);
+        stamp.end();
+        found = drawn.emplace(key, std::move(circle)).first;
+    }
+    p.drawImage(around.topLeft(), found->second);
 }
 
 } // namespace
@@ -40,8 +75,7 @@ void paintCellMarks(QPainter& p, const CellGeometry& g, const AtBat& atBat, QPoi
         }
     }
     if (atBat.isOut == 1) {
-        p.setPen(QPen(Qt::black, g.outCirclePen));
-        p.drawEllipse(g.outCircle);
+        drawOutCircle(p, g);
         p.setPen(path);
         if (atBat.outCode == OutCode::StrikeOutLooking) {
             // The K written backwards: called out on strikes.
@@ -69,8 +103,7 @@ void paintCellShorthand(QPainter& painter, QPoint origin, const CellGeometry& ge
     paintCellMarks(painter, geometry, atBat, diamondShift);
     painter.setPen(Qt::black);
     for (const CellText& shown : cellTexts(atBat, geometry)) {
-        painter.setFont(shown.font);
-        drawTextAt(painter, shown.at.x(), shown.at.y(), shown.text);
+        shown.face->draw(painter, shown.at, shown.text);
     }
     painter.restore();
 }

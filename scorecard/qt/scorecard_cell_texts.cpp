@@ -1,6 +1,7 @@
 #include "scorecard/qt/scorecard_cell_texts.h"
 
 #include "app/qt/fitted_text.h"
+#include "app/qt/measured_font.h"
 #include "app/qt/text_placement.h"
 #include "scoring/batter_out.h"
 #include "scoring/notation.h"
@@ -8,8 +9,6 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
-
-#include <QFontMetrics>
 
 namespace {
 
@@ -21,21 +20,26 @@ enum class Place {
 
 struct WantedText {
     QString text;
-    const std::vector<QFont>* fonts;
+    const std::vector<MeasuredFont>* fonts;
     QPoint point;
     Place place;
     bool inOutCircle = false;
     std::size_t step = 0;
 };
 
-// The fonts of one geometry, made once: a box is drawn many times.
+// The fonts of one geometry, made once and measuring each text once: a box
+// is drawn many times, and the same texts come back in box after box.
 struct CellFonts {
-    std::vector<QFont> text;
+    std::vector<MeasuredFont> text;
     // The big K of a strikeout is what the box is about: it keeps its size.
-    std::vector<QFont> strikeOut;
+    std::vector<MeasuredFont> strikeOut;
     // The RBIs and the earned-run mark.
-    std::vector<QFont> corner;
+    std::vector<MeasuredFont> corner;
 };
+
+std::vector<MeasuredFont> measuredFonts(const std::vector<QFont>& fonts) {
+    return {fonts.begin(), fonts.end()};
+}
 
 const CellFonts& cellFonts(const CellGeometry& geometry) {
     static std::map<std::tuple<int, int, int, int, int, int>, CellFonts> made;
@@ -45,12 +49,13 @@ const CellFonts& cellFonts(const CellGeometry& geometry) {
     auto found = made.find(key);
     if (found == made.end()) {
         const auto shrinking = [&geometry](int pixels, int weight) {
-            return shrinkingFonts(programFont(QStringLiteral("Arial"), pixels, weight),
-                                  geometry.smallestPixels);
+            return measuredFonts(shrinkingFonts(
+                programFont(QStringLiteral("Arial"), pixels, weight), geometry.smallestPixels));
         };
-        CellFonts fonts{shrinking(geometry.textPixels, geometry.textWeight),
-                        {programFont(QStringLiteral("Arial"), geometry.strikeOutPixels, 600)},
-                        {}};
+        CellFonts fonts{
+            shrinking(geometry.textPixels, geometry.textWeight),
+            measuredFonts({programFont(QStringLiteral("Arial"), geometry.strikeOutPixels, 600)}),
+            {}};
         fonts.corner = geometry.cornerPixels > 0
                            ? shrinking(geometry.cornerPixels, geometry.cornerWeight)
                            : fonts.text;
@@ -60,18 +65,17 @@ const CellFonts& cellFonts(const CellGeometry& geometry) {
 }
 
 CellText placed(const WantedText& wanted, const CellGeometry& geometry) {
-    const QFont& font = (*wanted.fonts)[wanted.step];
-    const QFontMetrics metrics(font);
+    const MeasuredFont& font = (*wanted.fonts)[wanted.step];
+    const MeasuredFont::Measure measure = font.measure(wanted.text);
     QPoint at = wanted.point;
     if (wanted.place != Place::TopLeft) {
-        at.rx() -= metrics.horizontalAdvance(wanted.text) / 2;
+        at.rx() -= measure.advance / 2;
     }
     if (wanted.place == Place::UnderTopLine) {
-        at.setY(metrics.height() + geometry.fieldersBelowLine);
+        at.setY(font.height() + geometry.fieldersBelowLine);
     }
-    const QRect letters =
-        metrics.tightBoundingRect(wanted.text).translated(at.x(), at.y() + metrics.ascent());
-    return {wanted.text, font, at, letters};
+    const QRect letters = measure.letters.translated(at.x(), at.y() + font.ascent());
+    return {wanted.text, font.font(), at, letters, &font};
 }
 
 bool fitsItsPlace(const WantedText& wanted, const QRect& letters, bool outCircle,
@@ -151,8 +155,8 @@ std::vector<CellText> scorecardCellTexts(const AtBat& atBat) {
 
 std::vector<CellText> cellTexts(const AtBat& atBat, const CellGeometry& geometry) {
     std::vector<WantedText> wanted;
-    const auto want = [&wanted](const QString& shown, const std::vector<QFont>& fonts, QPoint point,
-                                Place place, bool inOutCircle = false) {
+    const auto want = [&wanted](const QString& shown, const std::vector<MeasuredFont>& fonts,
+                                QPoint point, Place place, bool inOutCircle = false) {
         if (!shown.trimmed().isEmpty()) {
             wanted.push_back({shown, &fonts, point, place, inOutCircle});
         }
@@ -163,7 +167,7 @@ std::vector<CellText> cellTexts(const AtBat& atBat, const CellGeometry& geometry
             positionNumber(atBat.errorFielders[static_cast<std::size_t>(k + 1)].position)));
     };
     const CellFonts& made = cellFonts(geometry);
-    const std::vector<QFont>& fonts = made.text;
+    const std::vector<MeasuredFont>& fonts = made.text;
     const QPoint top(geometry.topCentreX, geometry.topTextY);
 
     if (atBat.onBase == 1) {

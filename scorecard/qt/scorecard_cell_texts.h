@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/qt/measured_font.h"
 #include "scorecard/qt/cell_geometry.h"
 #include "scoring/at_bat.h"
 
@@ -18,6 +19,9 @@ struct CellText {
     QFont font;
     QPoint at;
     QRect letters;
+    // The font as it measured the text, which draws it from the glyphs it
+    // shaped then.
+    const MeasuredFont* face = nullptr;
 };
 
 // The texts of an at-bat's box at `geometry` in the scorer's shorthand, each in its usual

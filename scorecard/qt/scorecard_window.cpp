@@ -12,7 +12,8 @@
 
 namespace {
 
-// Boxes in a row, and how far the scorecard scrolls to the right.
+// Boxes in a row, and how far the scorecard scrolls to the right, at the
+// least: a long game takes more.
 constexpr int kColumnsDrawn = 40;
 constexpr int kScrollColumns = 20;
 // The inning's divider is 3 pixels wide; its title stays a pixel off it.
@@ -27,8 +28,8 @@ QFont headerFont() {
 
 ScorecardWindow::ScorecardWindow(QWidget* parent, const ProgramValues& values)
     : QAbstractScrollArea(parent), m_values(values),
-      m_emptyCell(
-          pictureImage(Picture::Cell).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
+      m_emptyCell(pictureImage(Picture::Cell).convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+      m_titles(headerFont(), kSmallestTitlePixels) {
     setObjectName(QStringLiteral("ScorecardWindow"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,6 +82,16 @@ std::vector<AtBat> ScorecardWindow::atBatsShown(int& current) const {
 }
 
 void ScorecardWindow::paintEvent(QPaintEvent* event) {
+    const Side side = battingSide(m_values);
+    int current = 0;
+    std::vector<AtBat> atBats;
+    std::vector<ScorecardCell> cells;
+    if (scoring()) {
+        atBats = atBatsShown(current);
+        cells = scorecardCells(atBats, *m_game, side, current);
+    }
+    const int columnsDrawn = reachColumns(cells.empty() ? 0 : cells.back().column + 1);
+
     QPainter painter(viewport());
     const int header = headerHeight();
     const int scrolled = horizontalScrollBar()->value() * kCellWidth;
@@ -91,21 +102,15 @@ void ScorecardWindow::paintEvent(QPaintEvent* event) {
         return dirty.intersects(QRect(x, y, kCellWidth + 8, kCellHeight + 8));
     };
     for (int top = header; top < viewport()->height(); top += kCellHeight) {
-        for (int column = 0; column < kColumnsDrawn; ++column) {
+        for (int column = 0; column < columnsDrawn; ++column) {
             if (toRepaint(column * kCellWidth - scrolled, top)) {
                 painter.drawImage(column * kCellWidth - scrolled, top, m_emptyCell);
             }
         }
     }
-    if (!scoring()) {
-        return;
-    }
 
-    const Side side = battingSide(m_values);
-    int current = 0;
-    const std::vector<AtBat> atBats = atBatsShown(current);
     int headerEdge = 0;
-    for (const ScorecardCell& cell : scorecardCells(atBats, *m_game, side, current)) {
+    for (const ScorecardCell& cell : cells) {
         const int x = cell.column * kCellWidth - scrolled;
         const int y = header + cell.row * kCellHeight - m_firstRow * kCellHeight;
         if (cell.closesHalf) {
@@ -116,9 +121,8 @@ void ScorecardWindow::paintEvent(QPaintEvent* event) {
             // Centred two pixels right of the middle, clear of both dividers.
             const int room =
                 2 * std::min(middle - headerEdge, x + kCellWidth - kDividerClearance - middle - 2);
-            painter.setFont(fontToFit(headerFont(), title, room, kSmallestTitlePixels));
-            drawTextAt(painter, middle - painter.fontMetrics().horizontalAdvance(title) / 2 + 2, 2,
-                       title);
+            const MeasuredFont& face = m_titles.fit(title, room);
+            face.draw(painter, QPoint(middle - face.measure(title).advance / 2 + 2, 2), title);
             painter.setPen(QPen(Qt::black, 3));
             painter.drawLine(x + kCellWidth, 0, x + kCellWidth, viewport()->height());
             painter.restore();
@@ -134,6 +138,17 @@ void ScorecardWindow::paintEvent(QPaintEvent* event) {
             ScorecardCellPainter::paintHalfEnd(painter, QPoint(x, y));
         }
     }
+}
+
+int ScorecardWindow::reachColumns(int columns) {
+    // The last column can be scrolled wholly into view, and the boxes run
+    // on to the right edge however far the scorecard is scrolled.
+    const int shown = viewport()->width() / kCellWidth;
+    const int lastScroll = std::max(kScrollColumns, columns - shown);
+    if (horizontalScrollBar()->maximum() != lastScroll) {
+        horizontalScrollBar()->setMaximum(lastScroll);
+    }
+    return std::max(kColumnsDrawn, lastScroll + shown + 1);
 }
 
 void ScorecardWindow::mouseDoubleClickEvent(QMouseEvent* event) {

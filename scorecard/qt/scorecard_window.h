@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/qt/fitted_text.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
 #include "scorecard/qt/cell_image_cache.h"
@@ -45,12 +46,16 @@ private:
     int currentIndex() const;
     // The side's at-bats with the one on show as it stands, and its index.
     std::vector<AtBat> atBatsShown(int& current) const;
+    // Lets the scroll bar reach the last of `columns` and tells how many
+    // boxes a row then needs.
+    int reachColumns(int columns);
 
     const ProgramValues& m_values;
     GameDocument* m_game = nullptr;
     ScorecardCellPainter m_painter;
     CellImageCache m_boxes{m_painter};
     QImage m_emptyCell;
+    FittedTexts m_titles; // "Inning %d" over its columns
     JumpToAtBat m_jump;
     std::function<ShownAtBat()> m_shown;
     int m_firstRow = 0;

@@ -7,6 +7,7 @@
 #include "scoring/qt/at_bat_view.h"
 #include "support/sample_records.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -81,6 +82,7 @@ private slots:
     void aDoubleClickOnABorderHitsNothing();
     void theAtBatOnShowIsDrawnBeforeItIsStored();
     void aBoxIsDrawnAnewWhenItsAtBatChanges();
+    void theLastColumnOfALongGameScrollsIntoView();
     void thePictureAsksWhereTheBallWasHit();
     void anEntryMarkStaysOnItsOwnLine();
     void aRunsGreyStaysInsideItsPathWhateverTheHitLine();
@@ -251,6 +253,54 @@ void ScoringViewsTest::aBoxIsDrawnAnewWhenItsAtBatChanges() {
     runner.advanceCodes[0] = AdvanceCode::BattedForward;
     QCOMPARE(boxAt(1), painter.cellImage(runner, false));
     QCOMPARE(boxAt(2), painter.cellImage(batter, true));
+}
+
+// Twenty innings in which the order comes around twice (nineteen batters a
+// half): sixty columns, more than the forty boxes of a row and the twenty
+// columns the scroll bar reaches at least.
+void ScoringViewsTest::theLastColumnOfALongGameScrollsIntoView() {
+    GameDocument game;
+    game.visitor = nineManTeam("River Hawks");
+    for (int inning = 0; inning < 20; ++inning) {
+        game.innings[static_cast<std::size_t>(inning)].visitor.firstAtBat =
+            static_cast<int16_t>(game.visitorAtBats.size());
+        for (int batter = 0; batter < 19; ++batter) {
+            AtBat atBat =
+                atBatIn(inning, game.visitor.players[static_cast<std::size_t>(batter % 9)]);
+            atBat.onBase = 1;
+            atBat.reachCode = ReachCode::BaseOnBalls;
+            atBat.base = 1;
+            game.visitorAtBats.push_back(atBat);
+        }
+    }
+    ProgramValues values;
+    values.gameActive = 1;
+    values.state.topHalf = 1;
+    values.visitorIndex = 0;
+    ScorecardWindow card(nullptr, values);
+    card.resize(400, 300);
+    card.setGame(&game);
+    card.show();
+    const auto grabbed = [&card] {
+        return card.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    grabbed(); // painted once: the scroll bar learns how far the game reaches
+    QScrollBar& scroll = *card.horizontalScrollBar();
+    scroll.setValue(scroll.maximum());
+    const QImage shown = grabbed();
+    const int left = 59 * 50 - scroll.value() * 50;
+    QVERIFY2(left >= 0 && left + 50 <= card.viewport()->width(),
+             qPrintable(QStringLiteral("the last column starts at %1").arg(left)));
+    const int header = card.headerHeight();
+    const ScorecardCellPainter painter;
+    QCOMPARE(shown.copy(QRect(left, header, 50, 48)),
+             painter.cellImage(game.visitorAtBats.back(), false));
+    // The rows the last column leaves empty show the empty box, out to the
+    // right edge.
+    const QImage empty = painter.cellImage(AtBat{}, false);
+    QCOMPARE(shown.copy(QRect(left, header + 48, 50, 48)), empty);
+    const int rightmost = left + 50 * ((card.viewport()->width() - left) / 50 - 1);
+    QCOMPARE(shown.copy(QRect(rightmost, header + 48, 50, 48)), empty);
 }
 
 void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
