@@ -4,6 +4,7 @@
 #include "resources/picture_geometry.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,16 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
     : ModalDialog(parent), m_base(base), m_positions(positions) {
     setWindowTitle(QString::fromStdString(runnerName) + QStringLiteral(" Goes To ?"));
 
+    // The caption alone is cut short by a window as narrow as the field, and
+    // with two men on base the scorer must see which one is asked about.
+    auto* name = new QLabel(QString::fromStdString(runnerName), this);
+    name->setObjectName(QStringLiteral("runnerName"));
+    name->setAlignment(Qt::AlignCenter);
+    name->setWordWrap(true);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+
     auto* field = new QLabel(this);
     field->setObjectName(QStringLiteral("field"));
     field->setPixmap(picturePixmap(Picture::Field));
@@ -90,6 +101,7 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
     });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name);
     layout->addWidget(field, 0, Qt::AlignCenter);
     layout->addWidget(out, 0, Qt::AlignRight);
     move(m_positions.runnerDiamond ? *m_positions.runnerDiamond

@@ -165,6 +165,7 @@ private slots:
     void runnerDiamondTakesBasesAheadOfTheRunner_data();
     void runnerDiamondTakesBasesAheadOfTheRunner();
     void runnerDiamondShowsTheRunnerAtHisBase();
+    void runnerDiamondNamesTheRunnerInside();
     void runnerDiamondOutAndClosing();
     void runnerDialogsOpenWhereTheyWereLeft();
 
@@ -332,6 +333,23 @@ void ScoringDialogsTest::runnerDiamondShowsTheRunnerAtHisBase() {
         QCOMPARE(field->size(), QSize(field_picture::kWidth, field_picture::kHeight));
         QVERIFY(dialog.rect().contains(field->geometry()));
     }
+}
+
+void ScoringDialogsTest::runnerDiamondNamesTheRunnerInside() {
+    RunnerDialogPositions positions;
+    const std::string longName = "Bartholomew Richardson";
+    TRunnerBaseDialog dialog(nullptr, longName, 2, true, positions);
+    dialog.show();
+    auto* name = child<QLabel>(&dialog, "runnerName");
+    QVERIFY(name != nullptr);
+    QCOMPARE(name->text(), QString::fromStdString(longName));
+    QVERIFY(name->isVisible());
+    // The whole name stands inside the dialog, above the field.
+    const QRect needed = name->fontMetrics().boundingRect(
+        name->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, name->text());
+    QVERIFY(name->contentsRect().contains(needed));
+    QVERIFY(dialog.rect().contains(name->geometry()));
+    QVERIFY(name->geometry().bottom() < child<QLabel>(&dialog, "field")->geometry().top());
 }
 
 void ScoringDialogsTest::runnerDiamondOutAndClosing() {
