@@ -220,7 +220,8 @@ FileResult readFileStart(const std::string& path, std::size_t count, const std::
     return readUpTo(path, count, kind, bytes);
 }
 
-FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes) {
+FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,
+                          SaveFlush flush) {
     const auto failed = [&path](const std::string& why) {
         return FileResult::failure(FileResult::Status::WriteFailed,
                                    "Could not save " + path + ": " + why + ".");
@@ -279,7 +280,7 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         }
         written += static_cast<std::size_t>(put);
     }
-    if (::fsync(file.get()) != 0) {
+    if (flush == SaveFlush::Now && ::fsync(file.get()) != 0) {
         return abandon(errno);
     }
     if (!file.close()) {
@@ -287,6 +288,9 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon(errno);
+    }
+    if (flush == SaveFlush::Later) {
+        return FileResult::success();
     }
     // The rename itself lives in the folder: flushed, the new file survives
     // a power cut.
@@ -297,6 +301,24 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         if (error != EINVAL && error != EROFS) {
             return failed("the folder could not be flushed: " + systemError(error));
         }
+    }
+    return FileResult::success();
+}
+
+FileResult flushFolderToDisk(const std::string& folder) {
+    const auto failed = [&folder](const std::string& why) {
+        return FileResult::failure(FileResult::Status::WriteFailed,
+                                   "Could not flush " + folder + " to disk: " + why + ".");
+    };
+    FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.get() < 0) {
+        return failed(systemError(errno));
+    }
+    // One flush of the folder's whole file system costs one wait for the
+    // disk, where a flush a file would cost one each; it also reports a
+    // write that failed on the way to the disk.
+    if (::syncfs(opened.get()) != 0) {
+        return failed(systemError(errno));
     }
     return FileResult::success();
 }

@@ -27,4 +27,17 @@ FileResult readFileStart(const std::string& path, std::size_t count, const std::
 // and flushed into its folder. A link is saved through to the file it names;
 // a read-only file is not replaced. What a save killed half-way left beside
 // the file is removed by the next save of the same file.
-FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes);
+//
+// `SaveFlush::Later` is for a batch writing many files into one folder: the
+// file is still written beside and renamed over the target, so nobody sees a
+// half-written file under its name, but the flush to disk is left to one
+// flushFolderToDisk call at the end of the batch. Every save a scorer makes
+// flushes at once.
+enum class SaveFlush { Now, Later };
+FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,
+                          SaveFlush flush = SaveFlush::Now);
+
+// Flushes everything written into `folder` (its files and their names) to
+// disk: the end of a batch of `SaveFlush::Later` saves. Until it has succeeded
+// none of them is safe from a power cut.
+FileResult flushFolderToDisk(const std::string& folder);

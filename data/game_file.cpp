@@ -270,7 +270,7 @@ FileResult readGameFile(GameDocument& document, const std::string& path, bool ad
 }
 
 FileResult writeGameFile(GameDocument& document, const std::string& path,
-                         const ProgramValues& values) {
+                         const ProgramValues& values, SaveFlush flush) {
     document.fileName = path;
     // A count past its word would write a file no reader takes back.
     const std::size_t most =
@@ -284,7 +284,7 @@ FileResult writeGameFile(GameDocument& document, const std::string& path,
                                        "than a game file can count (" +
                                        std::to_string(kMaxAtBats) + ").");
     }
-    return saveFileSafely(path, encodeGameFile(document, values));
+    return saveFileSafely(path, encodeGameFile(document, values), flush);
 }
 
 FileResult readGameHeader(const std::string& path, GameInfo& info) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/file_access.h"
 #include "data/file_result.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
@@ -43,8 +44,10 @@ FileResult readGameFile(GameDocument& document, const std::string& path, bool ad
 
 // Writes `document` to `path` safely; `document.fileName` becomes `path` even
 // when the write fails. On failure the previous file stays as it was.
+// `flush` is `SaveFlush::Later` only for a batch that flushes its folder at
+// the end (see saveFileSafely).
 FileResult writeGameFile(GameDocument& document, const std::string& path,
-                         const ProgramValues& values);
+                         const ProgramValues& values, SaveFlush flush = SaveFlush::Now);
 
 // Reads only the game header, as the game lists do.
 FileResult readGameHeader(const std::string& path, GameInfo& info);

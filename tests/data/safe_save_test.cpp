@@ -54,4 +54,44 @@ TEST(SafeSaveTest, AFolderThatDoesNotExistFails) {
     EXPECT_NE(result.reason().find("No such file or directory"), std::string::npos);
 }
 
+// A batch save leaves the flush to the end of the batch, but is as careful
+// as a scorer's save about the file under its name.
+class SaveFlushTest : public ::testing::TestWithParam<SaveFlush> {};
+
+TEST_P(SaveFlushTest, TheFileIsReplacedWholeOrNotAtAll) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("game.gam");
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("first"), GetParam()));
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("second"), GetParam()));
+    EXPECT_EQ(fileText(path), "second");
+
+    FileResult result = FileResult::success();
+    {
+        FileSizeLimit limit(3);
+        result = saveFileSafely(path, bytesOf("a third, longer text"), GetParam());
+    }
+    EXPECT_EQ(result.status(), FileResult::Status::WriteFailed);
+    EXPECT_EQ(fileText(path), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NowAndLater, SaveFlushTest,
+                         ::testing::Values(SaveFlush::Now, SaveFlush::Later));
+
+TEST(SafeSaveTest, TheFlushAtTheEndOfABatchSaysWhenItFails) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(saveFileSafely(folder.file("a.gam"), bytesOf("a"), SaveFlush::Later));
+    EXPECT_TRUE(flushFolderToDisk(folder.path()));
+
+    const auto missing = flushFolderToDisk(folder.file("gone"));
+    EXPECT_EQ(missing.status(), FileResult::Status::WriteFailed);
+    EXPECT_EQ(missing.reason(),
+              "Could not flush " + folder.file("gone") + " to disk: No such file or directory.");
+    const auto notAFolder = flushFolderToDisk(folder.file("a.gam"));
+    EXPECT_EQ(notAFolder.status(), FileResult::Status::WriteFailed);
+    EXPECT_NE(notAFolder.reason().find("Not a directory"), std::string::npos);
+}
+
 } // namespace

@@ -44,6 +44,10 @@ TEST_F(RetroTest, ImportWritesEveryGameAndSumsUpTheFile) {
               std::string::npos)
         << imported.err;
     EXPECT_NE(imported.err.find("pickoff throws"), std::string::npos) << imported.err;
+    // The games are renamed into place: no temporary file stays beside them.
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        EXPECT_EQ(entry.path().extension(), ".gam") << entry.path();
+    }
 
     const auto dumped = kvbtool("dump " + out + "/HOU201909050.gam");
     ASSERT_EQ(dumped.status, 0) << dumped.err;

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "data/file_access.h"
 #include "data/game_file.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
@@ -21,6 +22,9 @@
 // Every game of the files (or only those named) becomes OUTDIR/ID.gam, scored
 // through the engine; one summary line a file on standard error; a game that
 // cannot be imported is named with its file and line and writes nothing.
+// Each game file is written beside and renamed into place, so no game file is
+// ever half-written under its name; the flush to disk is made once for the
+// whole run, before the exit status says the games are saved.
 
 namespace {
 
@@ -128,7 +132,8 @@ int runRetroImport(const std::vector<std::string>& args) {
                 continue;
             }
             const std::string out = (outDir / (game.id + ".gam")).string();
-            const auto written = writeGameFile(imported.document, out, imported.values);
+            const auto written =
+                writeGameFile(imported.document, out, imported.values, SaveFlush::Later);
             if (!written) {
                 failed = true;
                 fail(written.reason());
@@ -142,6 +147,9 @@ int runRetroImport(const std::vector<std::string>& args) {
             failed = true;
             fail("retro import: no game " + id + " in the event files");
         }
+    }
+    if (const auto flushed = flushFolderToDisk(outDir.string()); !flushed) {
+        return fail("retro import: " + flushed.reason());
     }
     return failed ? 1 : 0;
 }
