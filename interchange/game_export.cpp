@@ -93,7 +93,9 @@ int16_t reachedBase(const AtBat& atBat) {
 
 class GameWriter {
 public:
-    GameWriter(const GameDocument& game, int number) : m_game(game), m_number(number) {}
+    GameWriter(const GameDocument& game, int number,
+               const std::map<std::string, std::string>& teamCodes)
+        : m_game(game), m_number(number), m_teamCodes(teamCodes) {}
 
     std::string write() {
         header();
@@ -114,9 +116,15 @@ private:
 
     std::string id(const Player& player) { return playerIdFor(nameOf(player)); }
 
+    std::string teamCode(const PlayerName& name) const {
+        const std::string club = nameOf(Player{name});
+        const auto known = m_teamCodes.find(club);
+        return known != m_teamCodes.end() ? known->second : teamCodeFor(club);
+    }
+
     void header() {
         const GameInfo& info = m_game.info;
-        const std::string home = teamCodeFor(nameOf(Player{info.homeTeamName}));
+        const std::string home = teamCode(info.homeTeamName);
         const int year = info.dateYear + 1900;
         char date[16];
         std::snprintf(date, sizeof date, "%04d%02d%02d", year, info.dateMonth, info.dateDay);
@@ -128,7 +136,7 @@ private:
                       info.timeHour >= 12 ? "PM" : "AM");
         m_out << "id," << home << date << m_number << "\n"
               << "version,2\n"
-              << "info,visteam," << teamCodeFor(nameOf(Player{info.visitorTeamName})) << "\n"
+              << "info,visteam," << teamCode(info.visitorTeamName) << "\n"
               << "info,hometeam," << home << "\n"
               << "info,date," << shown << "\n"
               << "info,number," << m_number << "\n"
@@ -678,6 +686,7 @@ private:
 
     const GameDocument& m_game;
     int m_number = 0;
+    const std::map<std::string, std::string>& m_teamCodes;
     std::ostringstream m_out;
     std::array<std::string, 2> m_pitcher;
     std::array<std::size_t, 2> m_nextEntry{};
@@ -712,17 +721,7 @@ std::string playerIdFor(const std::string& name) {
     return last + (first.empty() ? "x" : first.substr(0, 1)) + digits;
 }
 
-std::string teamCodeFor(const std::string& name) {
-    std::string code;
-    for (const char c : name) {
-        if (std::isalpha(static_cast<unsigned char>(c)) && code.size() < 3) {
-            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    code.resize(3, 'X');
-    return code;
-}
-
-std::string exportGame(const GameDocument& game, int number) {
-    return GameWriter(game, number).write();
+std::string exportGame(const GameDocument& game, int number,
+                       const std::map<std::string, std::string>& teamCodes) {
+    return GameWriter(game, number, teamCodes).write();
 }

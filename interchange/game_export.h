@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/game_document.h"
+#include "interchange/team_codes.h"
 
 #include <string>
 
@@ -17,10 +18,11 @@
 // the start of the half they are stamped with. Player ids are made from the
 // names ("Aaron Judge" -> "judga" and three digits of the name's hash), so
 // a player keeps his id from game to game.
-// `number` tells apart the games of a double-header (0 for a single game).
-std::string exportGame(const GameDocument& game, int number = 0);
+// `number` tells apart the games of a double-header (0 for a single game);
+// `teamCodes` holds the codes of the export's clubs (teamCodesFor), and a
+// club it does not hold takes the code of its name.
+std::string exportGame(const GameDocument& game, int number = 0,
+                       const std::map<std::string, std::string>& teamCodes = {});
 
 // "judga417".
 std::string playerIdFor(const std::string& name);
-// "BOS" from "Boston Red Sox".
-std::string teamCodeFor(const std::string& name);

@@ -81,4 +81,26 @@ TEST(GameExport, PlayerIdsComeFromTheNameAlone) {
     EXPECT_EQ(teamCodeFor("A's"), "ASX");
 }
 
+TEST(GameExport, ClubsOfOneCityKeepCodesOfTheirOwn) {
+    const std::vector<std::string> clubs = {
+        "Chicago White Sox", "New York Yankees",  "Boston Red Sox", "Chicago Cubs",
+        "New York Mets",     "Chicago White Sox", "Chicago Whales", "Chicago Wind Sox"};
+    const auto codes = teamCodesFor(clubs);
+    const std::map<std::string, std::string> expected = {
+        {"Boston Red Sox", "BOS"},    {"Chicago Cubs", "CCU"},     {"Chicago Whales", "CWH"},
+        {"Chicago White Sox", "CWS"}, {"Chicago Wind Sox", "CH1"}, {"New York Mets", "NYM"},
+        {"New York Yankees", "NYY"}};
+    EXPECT_EQ(codes, expected);
+    // The order of the games does not change a club's code.
+    EXPECT_EQ(teamCodesFor({clubs.rbegin(), clubs.rend()}), expected);
+
+    // Every record of an exported game names the club by that code.
+    GameDocument game = imported(fileText(kRetro + "2019BOS.EVA"));
+    const std::string exported =
+        exportGame(game, 0, teamCodesFor({"Detroit Tigers", "Boston Red Sox", "Boston Braves"}));
+    EXPECT_NE(exported.find("id,BRS201904230\n"), std::string::npos) << exported.substr(0, 80);
+    EXPECT_NE(exported.find("info,visteam,DET\n"), std::string::npos);
+    EXPECT_NE(exported.find("info,hometeam,BRS\n"), std::string::npos);
+}
+
 } // namespace

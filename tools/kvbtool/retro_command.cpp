@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "data/cp1252.h"
 #include "data/file_access.h"
 #include "data/game_file.h"
 #include "interchange/event_file.h"
@@ -174,10 +175,17 @@ int runRetroExport(const std::vector<std::string>& args) {
         ++seen[day];
         games.emplace_back(std::move(game), day);
     }
+    // Each club keeps one code of its own through the whole export.
+    std::vector<std::string> clubs;
+    for (const auto& [game, day] : games) {
+        clubs.push_back(utf8FromCp1252(textOf(game.info.visitorTeamName)));
+        clubs.push_back(utf8FromCp1252(textOf(game.info.homeTeamName)));
+    }
+    const auto teamCodes = teamCodesFor(clubs);
     std::map<std::tuple<std::string, int, int, int>, int> numbered;
     for (const auto& [game, day] : games) {
         const int number = seen[day] > 1 ? ++numbered[day] : 0;
-        std::cout << exportGame(game, number);
+        std::cout << exportGame(game, number, teamCodes);
     }
     return 0;
 }
