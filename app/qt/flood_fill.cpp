@@ -1,5 +1,6 @@
 #include "app/qt/flood_fill.h"
 
+#include <algorithm>
 #include <vector>
 
 void floodFill(QImage& image, QPoint seed, QColor fill, QColor border) {
@@ -10,9 +11,13 @@ void floodFill(QImage& image, QPoint seed, QColor fill, QColor border) {
         image = image.convertToFormat(QImage::Format_ARGB32);
     }
     const QRgb borderColour = border.rgb();
-    const QRgb fillColour = fill.rgba();
+    // Read and written row by row as QImage::pixel() and setPixel() would:
+    // a pixel without alpha counts as opaque.
+    const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    const QRgb fillColour = fill.rgba() | opaque;
+    const auto row = [&image](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
     const auto stops = [&](int x, int y) {
-        const QRgb pixel = image.pixel(x, y);
+        const QRgb pixel = row(y)[x] | opaque;
         return qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) == borderColour ||
                pixel == fillColour;
     };
@@ -37,9 +42,7 @@ void floodFill(QImage& image, QPoint seed, QColor fill, QColor border) {
         while (right + 1 < image.width() && !stops(right + 1, y)) {
             ++right;
         }
-        for (int x = left; x <= right; ++x) {
-            image.setPixel(x, y, fillColour);
-        }
+        std::fill(row(y) + left, row(y) + right + 1, fillColour);
         for (const int next : {y - 1, y + 1}) {
             if (next < 0 || next >= image.height()) {
                 continue;
