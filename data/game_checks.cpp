@@ -103,7 +103,16 @@ Fault atBatsFault(const std::vector<AtBat>& atBats, const std::string& whose) {
 // A half's bounds are indexes into its side's at-bats, -1 for the last of a
 // half with none yet. Bounds past the side's last at-bat are kept: a half
 // emptied by Delete Last At Bat or one being started stands there, and the
-// engine takes an index past the end for a new at-bat.
+// engine takes an index past the end for a new at-bat. The engine steps a
+// bound one further, so the largest a word holds is refused: one more would
+// turn it negative.
+constexpr int kLastBound = static_cast<int>(kMaxAtBats) - 1;
+
+Fault pastTheLast(const std::string& which, int bound) {
+    return which + " at-bat " + n(bound + 1) + ", beyond the " + n(kLastBound + 1) +
+           " a game file can count";
+}
+
 Fault halvesFault(const GameDocument& doc, Side side, const std::string& whose) {
     for (int inning = 0; inning < kInningCount; ++inning) {
         const HalfInningEntry& half = doc.innings[static_cast<std::size_t>(inning)].half(side);
@@ -115,6 +124,12 @@ Fault halvesFault(const GameDocument& doc, Side side, const std::string& whose) 
         if (half.lastAtBat < -1) {
             return which + " ends at at-bat " + n(half.lastAtBat + 1) + ", before " + whose +
                    " first";
+        }
+        if (half.firstAtBat > kLastBound) {
+            return pastTheLast(which + " starts at", half.firstAtBat);
+        }
+        if (half.lastAtBat > kLastBound) {
+            return pastTheLast(which + " ends at", half.lastAtBat);
         }
     }
     return std::nullopt;
@@ -147,6 +162,9 @@ Fault positionFault(const GameFileContents& contents) {
         if (index < -1) {
             return whose + " at-bat on show is number " + n(index + 1) + ", before " + whose +
                    " first";
+        }
+        if (index > kLastBound) {
+            return pastTheLast(whose + " current at-bat is", index);
         }
         if (!within(skips, 0, kInningCount)) {
             return whose + " count of unfinished innings is " + n(skips) +

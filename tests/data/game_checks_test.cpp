@@ -75,6 +75,15 @@ std::vector<FieldCase> fieldCases() {
          ""},
         {"firstAtBatBelow", document([](auto& d) { d.innings[0].visitor.firstAtBat = -5; }),
          "the visitors' half of inning 1 starts at at-bat -4, before the visitors' first"},
+        {"firstAtBatLast", document([](auto& d) { d.innings[5].visitor.firstAtBat = 32766; }), ""},
+        {"firstAtBatWord", document([](auto& d) { d.innings[5].visitor.firstAtBat = 32767; }),
+         "the visitors' half of inning 6 starts at at-bat 32768, beyond the 32767 a game file "
+         "can count"},
+        {"lastAtBatWord", document([](auto& d) { d.innings[2].home.lastAtBat = 32767; }),
+         "the home team's half of inning 3 ends at at-bat 32768, beyond the 32767 a game file "
+         "can count"},
+        {"visitorIndexWord", position([](auto& v) { v.visitorIndex = 32767; }),
+         "the visitors' current at-bat is at-bat 32768, beyond the 32767 a game file can count"},
         {"lastAtBatNone", document([](auto& d) { d.innings[1].home.lastAtBat = -1; }), ""},
         {"lastAtBatBelow", document([](auto& d) { d.innings[1].home.lastAtBat = -2; }),
          "the home team's half of inning 2 ends at at-bat -1, before the home team's first"},
