@@ -142,6 +142,20 @@ private:
               << "info,number," << m_number << "\n"
               << "info,starttime," << time << "\n"
               << "info,usedh," << (startsWithDesignatedHitter(1) ? "true" : "false") << "\n";
+        // The field and the umpires, as the import reads them back; a text a
+        // record cannot hold unquoted is left out.
+        const auto infoText = [this](const char* key, const PlayerName& value) {
+            const std::string text = nameOf(Player{value});
+            if (text.find_first_not_of(' ') != std::string::npos &&
+                text.find_first_of(",\"") == std::string::npos) {
+                m_out << "info," << key << "," << text << "\n";
+            }
+        };
+        infoText("site", info.fieldName);
+        const std::array<const char*, 4> umpires = {"umphome", "ump1b", "ump2b", "ump3b"};
+        for (std::size_t i = 0; i < umpires.size(); ++i) {
+            infoText(umpires[i], info.umpires[i]);
+        }
         for (const auto& [key, pitcher] :
              {std::pair{"wp", &m_game.winningPitcher}, std::pair{"lp", &m_game.losingPitcher},
               std::pair{"save", &m_game.savePitcher}}) {
@@ -402,6 +416,10 @@ private:
             }
         }
         const std::string outs = chain.empty() ? (fielder.empty() ? "8" : fielder) : chain;
+        // A ball in play out keeps where it went, as a location modifier.
+        const auto out = [&outs, &where](const std::string& modifiers) {
+            return std::pair<std::string, bool>{outs + modifiers + where, true};
+        };
         switch (atBat.outCode) {
         case OutCode::StrikeOutSwinging:
         case OutCode::StrikeOutLooking:
@@ -410,26 +428,26 @@ private:
         case OutCode::DroppedThirdStrikeOut:
             return {"K" + (chain.size() > 1 ? chain : std::string()), false};
         case OutCode::GroundOut:
-            return {outs + "/G", true};
+            return out("/G");
         case OutCode::BuntOut:
-            return {outs + "/BG", true};
+            return out("/BG");
         case OutCode::LineDrive:
-            return {outs + "/L", true};
+            return out("/L");
         case OutCode::FoulFlyOut:
-            return {outs + "/F/FL", true};
+            return out("/F/FL");
         case OutCode::SacrificeFly:
-            return {outs + "/SF", true};
+            return out("/SF");
         case OutCode::SacrificeBunt:
         case OutCode::Sacrifice:
-            return {outs + "/SH", true};
+            return out("/SH");
         case OutCode::GroundedIntoDoublePlay:
-            return {outs + "/GDP", true};
+            return out("/GDP");
         case OutCode::DoublePlay:
-            return {outs + "/DP", true};
+            return out("/DP");
         case OutCode::TriplePlay:
-            return {outs + "/TP", true};
+            return out("/TP");
         default:
-            return {outs + "/F", true};
+            return out("/F");
         }
     }
 

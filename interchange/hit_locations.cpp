@@ -90,18 +90,26 @@ std::optional<HitLocation> hitPointFor(std::string_view code) {
 }
 
 std::string locationCodeNear(HitLocation point) {
+    // Every code the import reads a point from, toward the foul line ("L")
+    // and in foul ground ("F") included, so that the point an imported
+    // game holds is written back as the code it came from.
     std::string best;
     double bestDistance = 0;
     for (const Direction& direction : kDirections) {
-        for (const Depth& depth : kDepths) {
-            const std::string code = std::string(direction.code) + std::string(depth.suffix);
-            const HitLocation at = pointAt(direction.angle, direction.distance + depth.change);
-            const double dx = at.x - point.x;
-            const double dy = at.y - point.y;
-            const double squared = dx * dx + dy * dy;
-            if (best.empty() || squared < bestDistance) {
-                best = code;
-                bestDistance = squared;
+        for (const std::string_view line : {"", "L"}) {
+            for (const Depth& depth : kDepths) {
+                for (const std::string_view foul : {"", "F"}) {
+                    const std::string code = std::string(direction.code) + std::string(line) +
+                                             std::string(depth.suffix) + std::string(foul);
+                    const HitLocation at = *hitPointFor(code);
+                    const double dx = at.x - point.x;
+                    const double dy = at.y - point.y;
+                    const double squared = dx * dx + dy * dy;
+                    if (best.empty() || squared < bestDistance) {
+                        best = code;
+                        bestDistance = squared;
+                    }
+                }
             }
         }
     }

@@ -1,7 +1,9 @@
+#include "data/game_file.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
 #include "interchange/game_export.h"
 #include "interchange/game_import.h"
+#include "interchange/hit_locations.h"
 #include "retro_fixture.h"
 #include "stats/accumulate.h"
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-GameDocument imported(const std::string& eventText) {
+ImportedGame importedWhole(const std::string& eventText) {
     const EventFile file = readEventFile(eventText);
     EXPECT_TRUE(file.error.empty()) << file.error;
     ImportedGame game;
@@ -20,7 +22,11 @@ GameDocument imported(const std::string& eventText) {
     EXPECT_TRUE(importGame(file.games.at(0), readTeamFile(fileText(kRetro + "TEAM2019")), game,
                            tally, error))
         << error;
-    return game.document;
+    return game;
+}
+
+GameDocument imported(const std::string& eventText) {
+    return importedWhole(eventText).document;
 }
 
 // Every column of both tables, row by row, for one club.
@@ -58,6 +64,24 @@ TEST(GameExport, AnExportedGameImportsBackToTheSameStatistics) {
     EXPECT_EQ(again.homeRuns, original.homeRuns);
     EXPECT_EQ(again.winningPitcher.name, original.winningPitcher.name);
     EXPECT_EQ(again.losingPitcher.name, original.losingPitcher.name);
+}
+
+// The Houston excerpt does not come back whole: one runner put out on a
+// force comes back tagged out.
+TEST(GameExport, AnExportedGameImportsBackToTheSameGameFile) {
+    const ImportedGame first = importedWhole(fileText(kRetro + "2019BOS.EVA"));
+    const ImportedGame again = importedWhole(exportGame(first.document));
+    EXPECT_EQ(encodeGameFile(again.document, again.values),
+              encodeGameFile(first.document, first.values));
+}
+
+// Foul ground and the lines included: "9LF" and "9F" are one point.
+TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
+    for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
+        const HitLocation point = *hitPointFor(code);
+        const HitLocation back = *hitPointFor(locationCodeNear(point));
+        EXPECT_EQ(std::pair(back.x, back.y), std::pair(point.x, point.y)) << code;
+    }
 }
 
 TEST(GameExport, TheRecordsAChadwickReaderNeeds) {
