@@ -8,12 +8,10 @@ const QImage& CellImageCache::box(Side side, int index, const AtBat& atBat, bool
     }
     Entry& entry = entries[at];
     if (entry.image.isNull() || entry.current != current || !(entry.atBat == atBat)) {
-        // Premultiplied, the scorecard's own format: copied without a
-        // conversion on every paint. The box is opaque, so this changes no
-        // pixel.
+        // Without alpha: copied onto the scorecard on every paint, not
+        // blended. The box is opaque, so this changes no pixel.
         entry = Entry{atBat, current,
-                      m_painter.cellImage(atBat, current)
-                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+                      m_painter.cellImage(atBat, current).convertToFormat(QImage::Format_RGB32)};
     }
     return entry.image;
 }

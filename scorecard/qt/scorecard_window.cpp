@@ -28,7 +28,7 @@ QFont headerFont() {
 
 ScorecardWindow::ScorecardWindow(QWidget* parent, const ProgramValues& values)
     : QAbstractScrollArea(parent), m_values(values),
-      m_emptyCell(pictureImage(Picture::Cell).convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+      m_emptyCell(pictureImage(Picture::Cell).convertToFormat(QImage::Format_RGB32)),
       m_titles(headerFont(), kSmallestTitlePixels) {
     setObjectName(QStringLiteral("ScorecardWindow"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
