@@ -2,6 +2,8 @@
 
 #include "data/game_file.h"
 #include "data/program_state.h"
+#include "scoring/batter_out.h"
+#include "scoring/on_base.h"
 
 #include <algorithm>
 #include <array>
@@ -27,42 +29,6 @@ constexpr std::array<PlotPoint, 11> kFieldingSpots = {{
     {58, 42},  // short fielder
 }};
 
-bool plottedReach(ReachCode code) {
-    switch (code) {
-    case ReachCode::Single:
-    case ReachCode::Bunt:
-    case ReachCode::Double:
-    case ReachCode::Triple:
-    case ReachCode::HomeRun:
-    case ReachCode::FieldersChoice:
-    case ReachCode::Error:
-    case ReachCode::AssistWithError:
-    case ReachCode::SacrificeWithError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool plottedOut(OutCode code) {
-    switch (code) {
-    case OutCode::GroundOut:
-    case OutCode::BuntOut:
-    case OutCode::FlyOut:
-    case OutCode::FoulFlyOut:
-    case OutCode::DoublePlay:
-    case OutCode::TriplePlay:
-    case OutCode::SacrificeFly:
-    case OutCode::InfieldFly:
-    case OutCode::LineDrive:
-    case OutCode::Sacrifice:
-    case OutCode::GroundedIntoDoublePlay:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void addOnce(std::vector<std::string>& list, const std::string& name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) {
         list.push_back(name);
@@ -78,9 +44,9 @@ void plotAtBat(const AtBat& atBat, PlotContext& context) {
     const PlotPoint location{static_cast<int16_t>(atBat.hitX - kPanelFieldX),
                              static_cast<int16_t>(atBat.hitY - kPanelFieldY)};
     const bool entered = atBat.hasHitLocation();
-    if (entered && plottedReach(atBat.reachCode)) {
+    if (entered && isBattedBallReach(atBat.reachCode)) {
         context.hitPoints.push_back(location);
-    } else if (entered && plottedOut(atBat.outCode)) {
+    } else if (entered && isBattedBallOut(atBat.outCode)) {
         context.outPoints.push_back(location);
     } else if (atBat.base == 0 && atBat.isOut == 1) {
         const int16_t position = positionNumber(atBat.fielders[0].position);
