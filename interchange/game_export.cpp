@@ -73,6 +73,15 @@ std::string chainOf(const std::array<FielderEntry, kMaxFielders>& fielders, int1
     return chain;
 }
 
+// The fielders of the next putout of a chain: the first of them is left
+// out when he is the last of the putout before ("54(1)3", not "54(1)43"),
+// unless he made the putout alone.
+std::string chainAfter(const std::string& before, const std::string& chain) {
+    const std::size_t mark = before.rfind(')');
+    const char last = mark != std::string::npos && mark >= 3 ? before[mark - 3] : ' ';
+    return chain.size() > 1 && chain.front() == last ? chain.substr(1) : chain;
+}
+
 std::string fieldersOf(const AtBat& atBat) {
     return chainOf(atBat.fielders, atBat.fielderCount);
 }
@@ -518,6 +527,7 @@ private:
         const int16_t batterBase = batter.onBase != 0 ? reachedBase(batter) : 0;
         int budget = batter.rbi - (batter.reachCode == ReachCode::HomeRun ? 1 : 0);
         std::vector<std::string> advances;
+        std::string forcedChain; // the runners forced out, "54(1)"
         int outsOnPlay = batter.isOut != 0 && batter.onBase == 0 ? 1 : 0;
         int limit = 4; // the runner ahead's new base: no one passes him
         std::array<int, 4> next = {-1, -1, -1, -1};
@@ -577,8 +587,18 @@ private:
                                    ? batterChain.substr(0, batterChain.size() - 1)
                                    : (batterChain.empty() ? std::string("6") : batterChain);
                 }
-                advances.push_back(std::to_string(base) + "X" + baseText(std::min(base + 1, 4)) +
-                                   "(" + fielders + ")");
+                // A runner forced out is written in the batter's chain, as
+                // "54(1)3" or "14(1)": read back, he is forced again.
+                const bool inChain =
+                    runner.outCode == OutCode::ForcedOut &&
+                    (multipleOuts || batter.reachCode == ReachCode::FieldersChoice);
+                if (inChain) {
+                    forcedChain +=
+                        chainAfter(forcedChain, fielders) + "(" + std::to_string(base) + ")";
+                } else {
+                    advances.push_back(std::to_string(base) + "X" +
+                                       baseText(std::min(base + 1, 4)) + "(" + fielders + ")");
+                }
                 ++outsOnPlay;
                 limit = base + 1;
                 continue;
@@ -621,6 +641,16 @@ private:
             advances.push_back("B-H(UR)");
         }
         std::string text = basic;
+        if (!forcedChain.empty()) {
+            // The batter safe on the force ("14(1)/FO"), or put out after it
+            // ("54(1)3/GDP").
+            const std::size_t modifiers = text.find('/');
+            const std::string after =
+                modifiers == std::string::npos ? std::string() : text.substr(modifiers);
+            text = batter.onBase != 0
+                       ? forcedChain + "/FO" + after
+                       : forcedChain + chainAfter(forcedChain, text.substr(0, modifiers)) + after;
+        }
         // A double or triple play whose other outs the records place on
         // another play is written as the plain out.
         const int wanted = batter.outCode == OutCode::TriplePlay ? 3 : 2;

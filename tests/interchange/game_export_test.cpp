@@ -66,13 +66,24 @@ TEST(GameExport, AnExportedGameImportsBackToTheSameStatistics) {
     EXPECT_EQ(again.losingPitcher.name, original.losingPitcher.name);
 }
 
-// The Houston excerpt does not come back whole: one runner put out on a
-// force comes back tagged out.
+// Houston's game has runners forced out on a fielder's choice ("14(1)") and
+// in ground double plays ("54(1)3"): they must come back forced, not tagged.
 TEST(GameExport, AnExportedGameImportsBackToTheSameGameFile) {
-    const ImportedGame first = importedWhole(fileText(kRetro + "2019BOS.EVA"));
-    const ImportedGame again = importedWhole(exportGame(first.document));
-    EXPECT_EQ(encodeGameFile(again.document, again.values),
-              encodeGameFile(first.document, first.values));
+    for (const char* file : {"2019BOS.EVA", "2019HOU.EVA"}) {
+        const ImportedGame first = importedWhole(fileText(kRetro + file));
+        const ImportedGame again = importedWhole(exportGame(first.document));
+        EXPECT_EQ(encodeGameFile(again.document, again.values),
+                  encodeGameFile(first.document, first.values))
+            << file;
+    }
+}
+
+TEST(GameExport, ARunnerForcedOutIsWrittenInTheFieldersChain) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019HOU.EVA")));
+    for (const char* play : {",14(1)/FO/", ",4(1)3/GDP", ",6(1)3/GDP"}) {
+        EXPECT_NE(exported.find(play), std::string::npos) << play;
+    }
+    EXPECT_EQ(exported.find("1X2("), std::string::npos);
 }
 
 // Foul ground and the lines included: "9LF" and "9F" are one point.
