@@ -1,6 +1,7 @@
 #include "stats/accumulate.h"
 
 #include "data/game_file.h"
+#include "scoring/turn_of_out.h"
 
 #include <algorithm>
 #include <span>
@@ -43,19 +44,6 @@ bool isDoublePlay(const AtBat& atBat) {
     return isOutBy(atBat, {OutCode::DoublePlay, OutCode::GroundedIntoDoublePlay});
 }
 
-// The ball was put in play: one more strike for the pitcher.
-bool isInPlay(const AtBat& atBat) {
-    return isReach(atBat, {ReachCode::Single, ReachCode::Bunt, ReachCode::Double, ReachCode::Triple,
-                           ReachCode::HomeRun, ReachCode::FieldersChoice, ReachCode::Error,
-                           ReachCode::AssistWithError, ReachCode::SacrificeWithError}) ||
-           isOutBy(atBat,
-                   {OutCode::GroundOut, OutCode::BuntOut, OutCode::FlyOut, OutCode::FoulFlyOut,
-                    OutCode::Sacrifice, OutCode::SacrificeFly, OutCode::SacrificeBunt,
-                    OutCode::TouchedByOwnBattedBall, OutCode::DoublePlay,
-                    OutCode::GroundedIntoDoublePlay, OutCode::TriplePlay,
-                    OutCode::IllegallyBattedBall, OutCode::LineDrive, OutCode::InfieldFly});
-}
-
 // How many of the runner's bases after the first were gained by `code`.
 int advancesBy(const AtBat& atBat, AdvanceCode code) {
     int count = 0;
@@ -90,7 +78,8 @@ int strikesThrown(const AtBat& atBat) {
             }
         }
     }
-    if (isInPlay(atBat)) {
+    // The ball put in play was one more strike for the pitcher.
+    if (PutBallInPlay(atBat)) {
         ++thrown;
     }
     if (atBat.strikes == 3 && counted < 3) {
