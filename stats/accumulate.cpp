@@ -215,9 +215,6 @@ void pitchingPass(StatsContext& context, const AtBat& atBat) {
         isDroppedThirdStrike(atBat)) {
         ++pitcher.SO;
     }
-    if (atBat.isOut != 0) {
-        ++pitcher.outs;
-    }
     if (atBat.earned != 0 && atBat.scored != 0) {
         ++pitcher.ER;
     }
@@ -305,6 +302,21 @@ void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int 
                         [&](const Player& earlier) { return nameView(earlier.name) == name; });
         if (movedBefore) {
             --row.IP;
+        }
+    }
+}
+
+// An out goes to the pitcher on the mound when it was made: a runner who
+// reached against one pitcher and was caught stealing after the change is
+// the reliever's out.
+void outsPass(StatsContext& context, const std::vector<AtBat>& opposing) {
+    for (const int turn : TurnsOfOuts(opposing)) {
+        if (turn >= 0) {
+            const AtBat& onTheMound = opposing[static_cast<std::size_t>(turn)];
+            ++context
+                  .pitching[static_cast<std::size_t>(
+                      FindOrAddPitching(context, nameView(onTheMound.pitcher.name)))]
+                  .outs;
         }
     }
 }
@@ -427,6 +439,7 @@ void accumulateDocument(StatsContext& context, const GameDocument& game, int ord
         pitchingPass(context, atBat);
         fieldingPass(context, atBat);
     }
+    outsPass(context, opposing);
     inningsPlayedPass(context, game.history(ours), lastInning, ordinal);
     gameCredits(context, game, opposing);
 }

@@ -68,9 +68,9 @@ const std::vector<BoxLine<8>> kHoustonPitching = {
 // stealing, Boston's pinch hitter, its catcher and its pitcher taking the
 // places of the designated hitter and the pinch hitter in the ninth, and
 // Detroit's pinch runner. In the eighth Stumpf gave up a single to Devers and
-// left; Devers was forced out on Alcantara's double play. cwbox credits that
-// out to Alcantara, the program to Stumpf, the pitcher of Devers's at-bat:
-// an at-bat holds one pitcher.
+// left; Devers was forced out on Alcantara's double play, so that out is
+// Alcantara's (the pitcher on the mound), not Stumpf's (the pitcher of
+// Devers's own at-bat).
 const std::vector<BoxLine<10>> kDetroitBatting = {
     {"Jeimer Candelario", {4, 1, 0, 0, 0, 0, 0, 1, 3, 0}},
     {"Nick Castellanos", {5, 0, 1, 0, 0, 0, 0, 0, 1, 0}},
@@ -99,8 +99,8 @@ const std::vector<BoxLine<10>> kBostonBatting = {
 };
 const std::vector<BoxLine<8>> kDetroitPitching = {
     {"Matt Boyd", {21, 3, 3, 3, 2, 3, 1, 26}},
-    {"Daniel Stumpf", {2, 1, 0, 0, 0, 1, 0, 2}},    // cwbox: 1 out
-    {"Victor Alcantara", {1, 0, 0, 0, 0, 0, 0, 1}}, // cwbox: 2 outs
+    {"Daniel Stumpf", {1, 1, 0, 0, 0, 1, 0, 2}},
+    {"Victor Alcantara", {2, 0, 0, 0, 0, 0, 0, 1}},
     {"Drew VerHagen", {3, 1, 1, 1, 0, 2, 1, 4}},
 };
 const std::vector<BoxLine<8>> kBostonPitching = {

@@ -428,6 +428,63 @@ TEST(PitchingPassTest, StrikeoutsWildPitchesBalksOutsAndEarnedRuns) {
     EXPECT_EQ(rowNamed(hawks.batting, "Riv Batter 2").SO, 1);
 }
 
+// Six Cats pitchers in three innings; each runner's out goes to the pitcher
+// on the mound when it was made, not to the one he reached against.
+TEST(PitchingPassTest, OutsGoToThePitcherOnTheMoundWhenTheyWereMade) {
+    StatsGame g;
+    auto hawk = [&g](int inning, const std::string& pitcher) -> AtBat& {
+        AtBat& atBat = g.hawks(inning, static_cast<int>(g.game.visitorAtBats.size()) % 9);
+        setText(atBat.pitcher.name, pitcher);
+        return atBat;
+    };
+    auto reached = [&](int inning, const std::string& pitcher, ReachCode how) -> AtBat& {
+        AtBat& atBat = hawk(inning, pitcher);
+        atBat.onBase = 1;
+        atBat.reachCode = how;
+        atBat.base = 1;
+        return atBat;
+    };
+    auto out = [](AtBat& atBat, OutCode how, int number) {
+        atBat.isOut = 1;
+        atBat.outCode = how;
+        atBat.outNumber = static_cast<int16_t>(number);
+    };
+    // First: a single off the starter, caught stealing after the change; a
+    // walk picked off for the third out by a reliever who faced nobody.
+    out(reached(0, "Har Starter", ReachCode::Single), OutCode::CaughtStealing, 1);
+    out(hawk(0, "Har Long Man"), OutCode::StrikeOutSwinging, 2);
+    out(reached(0, "Har Long Man", ReachCode::BaseOnBalls), OutCode::PickedOff, 3);
+    hawk(0, "Har Specialist"); // leads off the second inning against the lefty
+    // Second: a single off the lefty, forced out on the next pitcher's
+    // fielder's choice.
+    out(reached(1, "Har Lefty", ReachCode::Single), OutCode::ForcedOut, 1);
+    reached(1, "Har Setup", ReachCode::FieldersChoice);
+    out(hawk(1, "Har Setup"), OutCode::StrikeOutLooking, 2);
+    out(hawk(1, "Har Setup"), OutCode::FlyOut, 3);
+    // Third: a walk off the setup man, forced at second on the closer's
+    // double play before the batter is out at first.
+    out(reached(2, "Har Setup", ReachCode::BaseOnBalls), OutCode::ForcedOut, 1);
+    out(hawk(2, "Har Closer"), OutCode::GroundedIntoDoublePlay, 2);
+    out(hawk(2, "Har Closer"), OutCode::GroundOut, 3);
+    g.cats(0, 0);
+    const StatsContext stats = g.catsStats();
+    const struct {
+        const char* pitcher;
+        int outs;
+        int battersFaced;
+    } expected[] = {{"Har Starter", 0, 1}, {"Har Long Man", 2, 2}, {"Har Specialist", 1, 0},
+                    {"Har Lefty", 0, 1},   {"Har Setup", 3, 4},    {"Har Closer", 3, 2},
+                    {"TEAM TOTALS", 9, 10}};
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.pitcher);
+        const PitchingStats& line = rowNamed(stats.pitching, row.pitcher);
+        EXPECT_EQ(line.outs, row.outs);
+        EXPECT_EQ(line.BF, row.battersFaced);
+    }
+    EXPECT_EQ(stats.pitching.size(), std::size(expected));
+    EXPECT_EQ(rowNamed(stats.pitching, "Har Specialist").ERA, 0.0f);
+}
+
 TEST(FieldingPassTest, DoublePlaysTriplePlaysAssistsAndErrors) {
     StatsGame g;
     {
