@@ -1,5 +1,8 @@
 #include "data/game_checks.h"
 
+#include "scoring/batter_out.h"
+#include "scoring/on_base.h"
+
 namespace {
 
 using Fault = std::optional<std::string>;
@@ -39,6 +42,25 @@ Fault fieldersFault(const std::array<FielderEntry, kMaxFielders>& entries,
     return std::nullopt;
 }
 
+// Ball four is a walk and strike three a strikeout (or a dropped third
+// strike): a full count stands only beside the ending it made. Clear Last
+// takes back the recorded ending and leaves the count, so an at-bat out on a
+// fly ball with four balls would be left standing at the plate at ball four.
+Fault countEndingFault(const AtBat& atBat, const std::string& which) {
+    const bool walked = atBat.onBase != 0 && (atBat.reachCode == ReachCode::BaseOnBalls ||
+                                              atBat.reachCode == ReachCode::IntentionalWalk);
+    if (atBat.balls == 4 && !walked) {
+        return which + " has a count of 4 balls but the batter did not walk";
+    }
+    const bool struckOut = atBat.onBase == 0 && atBat.isOut != 0 && outFillsStrikes(atBat.outCode);
+    const bool reachedOnThirdStrike = atBat.onBase != 0 && reachFillsStrikes(atBat.reachCode);
+    if (atBat.strikes == 3 && !struckOut && !reachedOnThirdStrike) {
+        return which + " has a count of 3 strikes but the batter neither struck out nor " +
+               "reached on the third strike";
+    }
+    return std::nullopt;
+}
+
 // What the panel, the runner moves and Clear Last index with.
 Fault atBatFault(const AtBat& atBat, const std::string& which) {
     for (const Fault& fault :
@@ -59,6 +81,20 @@ Fault atBatFault(const AtBat& atBat, const std::string& which) {
     if (!within(atBat.outNumber, 0, 3)) {
         return which + " is out number " + n(atBat.outNumber) + ", which no inning has";
     }
+    // The panel tests these with == 1 and the displays with != 0: any other
+    // value would be both at once.
+    const struct {
+        int16_t value;
+        const char* name;
+    } flags[] = {{atBat.onBase, "on-base"},
+                 {atBat.isOut, "out"},
+                 {atBat.scored, "scored"},
+                 {atBat.earned, "earned-run"}};
+    for (const auto& [value, name] : flags) {
+        if (!within(value, 0, 1)) {
+            return which + "'s " + name + " flag is " + n(value) + ", neither 0 nor 1";
+        }
+    }
     if (!within(atBat.strikes, 0, 3) || !within(atBat.balls, 0, 4) || atBat.pitches < 0) {
         return which + " has a count of " + n(atBat.balls) + " balls, " + n(atBat.strikes) +
                " strikes and " + n(atBat.pitches) + " pitches, which no pitcher can throw";
@@ -73,6 +109,9 @@ Fault atBatFault(const AtBat& atBat, const std::string& which) {
     if (!knownCode(atBat.reachCode, ReachCode::Bunt) ||
         !knownCode(atBat.outCode, OutCode::BuntOut)) {
         return which + " holds a way of reaching or leaving base the program does not know";
+    }
+    if (auto fault = countEndingFault(atBat, which)) {
+        return fault;
     }
     for (const AdvanceCode code : atBat.advanceCodes) {
         if (!knownCode(code, AdvanceCode::PreviousBalk)) {

@@ -1,4 +1,6 @@
+#include "data/game_checks.h"
 #include "data/game_file.h"
+#include "scoring/clear_actions.h"
 #include "support/sample_records.h"
 #include "support/steady_scorer.h"
 
@@ -107,11 +109,54 @@ std::vector<FieldCase> fieldCases() {
          "the visitors' at-bat 2 is out number 4, which no inning has"},
         {"outNumberBelow", onAtBat(2, [](AtBat& a) { a.outNumber = -1; }),
          "the visitors' at-bat 2 is out number -1, which no inning has"},
-        {"strikesThirdOfAnOut", onAtBat(2, [](AtBat& a) { a.strikes = 3; }), ""},
+        {"strikesThirdOfAStrikeout",
+         onAtBat(2,
+                 [](AtBat& a) {
+                     a.outCode = OutCode::StrikeOutSwinging;
+                     a.strikes = 3;
+                 }),
+         ""},
+        {"strikesThirdOfADroppedThirdStrike",
+         onAtBat(1,
+                 [](AtBat& a) {
+                     a.reachCode = ReachCode::DroppedThirdStrikeWildPitch;
+                     a.strikes = 3;
+                 }),
+         ""},
+        {"strikesThirdOfAFlyOut", onAtBat(2, [](AtBat& a) { a.strikes = 3; }),
+         "the visitors' at-bat 2 has a count of 3 strikes but the batter neither struck out nor "
+         "reached on the third strike"},
+        {"strikesThirdOfASingle", onAtBat(1, [](AtBat& a) { a.strikes = 3; }),
+         "the visitors' at-bat 1 has a count of 3 strikes but the batter neither struck out nor "
+         "reached on the third strike"},
         {"strikesPast", onAtBat(2, [](AtBat& a) { a.strikes = 4; }),
          "the visitors' at-bat 2 has a count of 0 balls, 4 strikes and 1 pitches, which no "
          "pitcher can throw"},
-        {"ballsFourthOfAnOut", onAtBat(2, [](AtBat& a) { a.balls = 4; }), ""},
+        {"ballsFourthOfAWalk",
+         onAtBat(1,
+                 [](AtBat& a) {
+                     a.reachCode = ReachCode::BaseOnBalls;
+                     a.balls = 4;
+                 }),
+         ""},
+        {"ballsFourthOfAnIntentionalWalk",
+         onAtBat(1,
+                 [](AtBat& a) {
+                     a.reachCode = ReachCode::IntentionalWalk;
+                     a.balls = 4;
+                 }),
+         ""},
+        {"ballsFourthOfAFlyOut", onAtBat(2, [](AtBat& a) { a.balls = 4; }),
+         "the visitors' at-bat 2 has a count of 4 balls but the batter did not walk"},
+        {"ballsFourthOfASingle", onAtBat(1, [](AtBat& a) { a.balls = 4; }),
+         "the visitors' at-bat 1 has a count of 4 balls but the batter did not walk"},
+        {"ballsFourthOfAWalkNoLongerOnBase",
+         onAtBat(2,
+                 [](AtBat& a) {
+                     a.reachCode = ReachCode::BaseOnBalls;
+                     a.balls = 4;
+                 }),
+         "the visitors' at-bat 2 has a count of 4 balls but the batter did not walk"},
         {"ballsPast", onAtBat(2, [](AtBat& a) { a.balls = 5; }),
          "the visitors' at-bat 2 has a count of 5 balls, 0 strikes and 1 pitches, which no "
          "pitcher can throw"},
@@ -126,6 +171,23 @@ std::vector<FieldCase> fieldCases() {
                      a.strikes = 3;
                  }),
          "the visitors' at-bat 2 has a count of 0 balls and 3 strikes but is still at the plate"},
+        {"onBaseNone", onAtBat(1, [](AtBat& a) { a.onBase = 0; }), ""},
+        {"onBasePast", onAtBat(1, [](AtBat& a) { a.onBase = 2; }),
+         "the visitors' at-bat 1's on-base flag is 2, neither 0 nor 1"},
+        {"isOutNone", onAtBat(2, [](AtBat& a) { a.isOut = 0; }), ""},
+        {"isOutBelow", onAtBat(2, [](AtBat& a) { a.isOut = -1; }),
+         "the visitors' at-bat 2's out flag is -1, neither 0 nor 1"},
+        {"scoredSet",
+         onAtBat(1,
+                 [](AtBat& a) {
+                     a.base = 4;
+                     a.scored = 1;
+                 }),
+         ""},
+        {"scoredPast", onAtBat(1, [](AtBat& a) { a.scored = 2; }),
+         "the visitors' at-bat 1's scored flag is 2, neither 0 nor 1"},
+        {"earnedPast", onAtBat(1, [](AtBat& a) { a.earned = 2; }),
+         "the visitors' at-bat 1's earned-run flag is 2, neither 0 nor 1"},
         {"reachLast", onAtBat(1, [](AtBat& a) { a.reachCode = ReachCode::Bunt; }), ""},
         {"reachPast", onAtBat(1, [](AtBat& a) { a.reachCode = static_cast<ReachCode>(17); }),
          "the visitors' at-bat 1 holds a way of reaching or leaving base the program does not "
@@ -194,6 +256,40 @@ TEST_F(GameChecksTest, EveryCheckedFieldAtItsBoundsIsRefusedOrScored) {
         ASSERT_TRUE(decodeGameFile(encodeGameFile(doc, values), path, GameDocument{}, contents));
         const FileResult scored = scoreSteadily(contents, folder.file("scored.gam"));
         EXPECT_TRUE(scored) << scored.reason();
+    }
+}
+
+// Clear Last takes back an at-bat's recorded ending and keeps its count, so
+// whatever the reader accepts must stay acceptable with every action taken
+// back, one by one: an at-bat out on a fly ball with four balls would be left
+// at the plate at ball four, a file the program then writes and refuses.
+TEST_F(GameChecksTest, ClearLastNeverLeavesAnAtBatTheReaderRefuses) {
+    for (const FieldCase& field : fieldCases()) {
+        SCOPED_TRACE(field.name);
+        GameDocument doc = threeAtBatGame();
+        ProgramValues values = scoringValues();
+        field.set(doc, values);
+        GameFileContents contents;
+        if (!decodeGameFile(encodeGameFile(doc, values), path, GameDocument{}, contents)) {
+            continue;
+        }
+        for (const Side side : {Side::Visitor, Side::Home}) {
+            for (std::size_t i = 0; i < contents.document.atBats(side).size(); ++i) {
+                GameFileContents cleared = contents;
+                ProgramValues scoring = values;
+                SteadyPrompts prompts;
+                SilentSound sound;
+                NoRepaint repaint;
+                ScoringContext context{cleared.document, scoring, prompts, sound, repaint};
+                AtBat& atBat = cleared.document.atBats(side)[i];
+                const int16_t outNumberAtOpen = atBat.outNumber;
+                while (atBat.lastAction >= 0) {
+                    clearLastAction(context, atBat, outNumberAtOpen);
+                    const auto fault = scoringStateFault(cleared);
+                    EXPECT_FALSE(fault) << "at-bat " << i + 1 << ": " << *fault;
+                }
+            }
+        }
     }
 }
 
