@@ -2,6 +2,7 @@
 
 #include "data/cp1252.h"
 #include "teams/rename_player.h"
+#include "teams/roster_editor.h"
 
 std::optional<PlayerName> typedName(const std::string& name) {
     const auto bytes = cp1252FromUtf8(name);
@@ -11,11 +12,11 @@ std::optional<PlayerName> typedName(const std::string& name) {
     return makeText<25>(*bytes);
 }
 
-bool addRosterPlayer(GameDocument& game, Side side, const std::string& name, PositionCode position,
-                     int16_t uniformNumber) {
+AddedPlayer addRosterPlayer(GameDocument& game, ScorerPrompts& prompts, Side side,
+                            const std::string& name, PositionCode position, int16_t uniformNumber) {
     const auto text = typedName(name);
     if (!text) {
-        return false;
+        return AddedPlayer::NameRefused;
     }
     Player player;
     player.name = *text;
@@ -25,8 +26,11 @@ bool addRosterPlayer(GameDocument& game, Side side, const std::string& name, Pos
     player.battingOrder = 0;
     player.entryInning = 0;
     player.entryTop = 1;
-    game.team(side).addPlayer(player);
-    return true;
+    if (!game.team(side).addPlayer(player)) {
+        prompts.showMessage(kRosterFullCaption, rosterFullText(), MessageIcon::Exclamation);
+        return AddedPlayer::RosterFull;
+    }
+    return AddedPlayer::Added;
 }
 
 PlayerCorrections::PlayerCorrections(const GameDocument& game, const ProgramValues& values)

@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 
+enum class AddedPlayer {
+    Added,
+    // The name has no Windows-1252 bytes or is longer than a name field holds.
+    NameRefused,
+    // The roster holds kMaxRosterSize players; the scorer has been told so.
+    RosterFull,
+};
+
 // Add Player: a new bench player, typed name (an empty one is taken),
 // position and uniform number (-1 for "00"), at the end of a team's
-// roster. False, adding nothing, for a name without Windows-1252 bytes or
-// longer than a name field holds.
-bool addRosterPlayer(GameDocument& game, Side side, const std::string& name, PositionCode position,
-                     int16_t uniformNumber);
+// roster. Nothing is added unless the result is Added.
+AddedPlayer addRosterPlayer(GameDocument& game, ScorerPrompts& prompts, Side side,
+                            const std::string& name, PositionCode position, int16_t uniformNumber);
 
 // Modify Player: working copies of both rosters, in which the scorer
 // corrects names and uniform numbers; OK carries every correction through

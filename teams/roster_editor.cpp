@@ -41,6 +41,11 @@ std::vector<std::string> battingOrderRowTexts() {
     return rows;
 }
 
+std::string rosterFullText() {
+    return "The roster holds " + std::to_string(kMaxRosterSize) +
+           " players, as many as a team file can count.";
+}
+
 RosterEditor::RosterEditor(Team working)
     : m_team(std::move(working)), m_shown(m_team.players.empty() ? -1 : 0) {}
 

@@ -26,6 +26,11 @@ std::vector<std::string> battingOrderRowTexts(); // "0" .. "20"
 
 inline constexpr int kMaxTypedNameLength = 19;
 
+// What the scorer is told when a full roster (kMaxRosterSize) takes no more
+// players: in the roster editor and at Add Player during a game.
+inline constexpr const char* kRosterFullCaption = "Roster Full";
+std::string rosterFullText();
+
 class RosterEditor {
 public:
     explicit RosterEditor(Team working);

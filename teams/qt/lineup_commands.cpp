@@ -47,8 +47,8 @@ void connectLineupCommands(MainWindow& window, ScoringContext& context, AtBat& w
         TAddPlayerDialog dialog(&window, context.document, context.battingSide());
         if (dialog.exec() == kResultOk) {
             const NewPlayerChoice added = dialog.choice();
-            addRosterPlayer(context.document, added.side, added.name, added.position,
-                            added.uniformNumber);
+            addRosterPlayer(context.document, context.prompts, added.side, added.name,
+                            added.position, added.uniformNumber);
         }
     });
     commands.connect(Command::ModifyPlayer, [&window, &context, &working] {

@@ -225,10 +225,8 @@ void TRosterDialog::keyPressEvent(QKeyEvent* event) {
 
 void TRosterDialog::addPlayer() {
     if (!m_editor.addPlayer(fields())) {
-        messageBox(this,
-                   QStringLiteral("The roster holds %1 players, as many as a team file can count.")
-                       .arg(kMaxRosterSize),
-                   QStringLiteral("Roster Full"), kBoxOk | kIconExclamation);
+        messageBox(this, QString::fromStdString(rosterFullText()),
+                   QString::fromLatin1(kRosterFullCaption), kBoxOk | kIconExclamation);
     }
     clearFields();
 }

@@ -146,15 +146,34 @@ TEST_F(RosterActionsTest, TwoRemovalsBeforeOkApplyBoth) {
 }
 
 TEST_F(RosterActionsTest, AddPlayerPutsANamelessManOnTheBench) {
-    ASSERT_TRUE(addRosterPlayer(game, Side::Home, "", PositionCode::Bench, -1));
+    ASSERT_EQ(addRosterPlayer(game, prompts, Side::Home, "", PositionCode::Bench, -1),
+              AddedPlayer::Added);
     const Player& added = game.home.players.back();
     EXPECT_EQ(game.home.playerCount(), 11);
     EXPECT_EQ(textOf(added.name), "");
     EXPECT_EQ(added.uniformNumber, -1);
     EXPECT_EQ(added.battingOrder, 0);
     EXPECT_EQ(added.entryTop, 1);
-    EXPECT_FALSE(addRosterPlayer(game, Side::Home, std::string(25, 'x'), PositionCode::Bench, 1));
+    EXPECT_EQ(
+        addRosterPlayer(game, prompts, Side::Home, std::string(25, 'x'), PositionCode::Bench, 1),
+        AddedPlayer::NameRefused);
     EXPECT_EQ(game.home.playerCount(), 11);
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+// A roster at the most a team or game file can count takes nobody more, and
+// the scorer hears why, in the words of the roster editor.
+TEST_F(RosterActionsTest, AddPlayerToAFullRosterIsRefusedAndSaysSo) {
+    game.visitor.players.resize(static_cast<std::size_t>(kMaxRosterSize) - 1);
+    ASSERT_EQ(addRosterPlayer(game, prompts, Side::Visitor, "Last In", PositionCode::Bench, 4),
+              AddedPlayer::Added);
+    EXPECT_EQ(addRosterPlayer(game, prompts, Side::Visitor, "One Too Many", PositionCode::Bench, 5),
+              AddedPlayer::RosterFull);
+    EXPECT_EQ(game.visitor.players.size(), static_cast<std::size_t>(kMaxRosterSize));
+    EXPECT_EQ(textOf(game.visitor.players.back().name), "Last In");
+    EXPECT_EQ(prompts.log, std::vector<std::string>{"Roster Full: The roster holds 32767 players, "
+                                                    "as many as a team file can count."});
+    EXPECT_EQ(game.home.playerCount(), 10) << "the other team is untouched";
 }
 
 // Har Batter 1 pitched to the visitors, fielded a ball and won the game's

@@ -1,3 +1,5 @@
+#include "data/game_file.h"
+#include "data/team_file.h"
 #include "support/command_run.h"
 #include "support/sample_records.h"
 
@@ -457,6 +459,35 @@ TEST_F(ScoreTest, RosterActionsFromTheMenu) {
     EXPECT_EQ(game["home"]["players"][0]["uniformNumber"], -1);
     EXPECT_EQ(game["home"]["players"].back()["name"], "New Guy");
     EXPECT_EQ(game["home"]["players"].back()["position"], 6);
+}
+
+// River Hawks come with a roster at the most a team file can count: Add
+// Player says so, as the roster editor does, adds nobody, and the session
+// goes on.
+TEST_F(ScoreTest, AddPlayerToAFullRosterSaysSo) {
+    Team hawks;
+    ASSERT_TRUE(readTeamFile(hawks, folder.file("hawks.tem")));
+    Player spare;
+    setText(spare.name, "Spare Arm");
+    spare.position = PositionCode::Bench;
+    hawks.players.resize(static_cast<std::size_t>(kMaxRosterSize), spare);
+    ASSERT_TRUE(writeTeamFile(hawks, folder.file("hawks.tem")));
+    run("newgame --visitor " + folder.file("hawks.tem") + " --home " + folder.file("cats.tem") +
+        " " + gamePath);
+
+    const auto scored =
+        score(scriptFile("add-player \"One Too Many\" SS 00 visitor\nonbase Single\nnext\n"));
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_NE(scored.out.find("[Roster Full] The roster holds 32767 players, as many as a team "
+                              "file can count.\n"),
+              std::string::npos)
+        << scored.out.substr(0, 500);
+    GameDocument game;
+    ProgramValues values;
+    ASSERT_TRUE(readGameFile(game, gamePath, false, values));
+    EXPECT_EQ(game.visitor.players.size(), static_cast<std::size_t>(kMaxRosterSize));
+    EXPECT_EQ(textOf(game.visitor.players.back().name), "Spare Arm");
+    EXPECT_EQ(game.visitorAtBats.size(), 1u) << "the single after the refusal is scored";
 }
 
 // Harbor Cats bat Kay Dee for their pitcher: a reliever on the "PI" place,

@@ -193,7 +193,10 @@ void addPlayer(const ScriptLine& line, ScoringLoop& loop) {
     if (!side) {
         stopAt(line, quoted(line.words[4]) + " is not home or visitor");
     }
-    if (!addRosterPlayer(loop.context().document, *side, line.words[1], position, uniform)) {
+    // A full roster is told like any message box, and the session goes on.
+    ScoringContext& context = loop.context();
+    if (addRosterPlayer(context.document, context.prompts, *side, line.words[1], position,
+                        uniform) == AddedPlayer::NameRefused) {
         stopAt(line, quoted(line.words[1]) + " cannot be a player's name");
     }
 }
