@@ -85,6 +85,7 @@ private slots:
     void addPlayerToTheTeamChecked();
     void modifyPlayerKeepsEditsAcrossRowsAndTeams();
     void pinchHitterFromTheMenuRenamesThePanel();
+    void addPlayerFromTheMenuToAFullRosterSaysSo();
 
 private:
     GameDocument game;
@@ -364,6 +365,57 @@ void LineupDialogsTest::pinchHitterFromTheMenuRenamesThePanel() {
     QCOMPARE(captionAfter, QStringLiteral("44 - Riv Bench Bat"));
     QCOMPARE(textOf(onScreen.visitorHistory.back().name), std::string("Riv Bench Bat"));
     QVERIFY(!window.commands().run(Command::Substitutions)); // nothing answers once it ended
+}
+
+// On screen: Add Player from the menu on a roster as full as a file can
+// count tells the scorer so in a message box and adds nobody.
+void LineupDialogsTest::addPlayerFromTheMenuToAFullRosterSaysSo() {
+    TemporaryFolder folder;
+    ProgramValues shellValues;
+    MainWindow::Setup setup{shellValues, sound, folder.path() / "kvbopt.ini", QString()};
+    MainWindow window(setup);
+    window.show();
+    ScoringDesk desk;
+    GameDocument onScreen = gameReadyToStart();
+    onScreen.fileName = folder.file("game.gam");
+    onScreen.visitor.players.resize(static_cast<std::size_t>(kMaxRosterSize),
+                                    makePlayer("Spare Arm", 44, PositionCode::Bench, 0));
+
+    QString refusal;
+    UiScript script;
+    script.then(UiScript::window("CurrentBatterDialog"),
+                [&](QWidget*) { window.runCommand(Command::AddPlayer); });
+    script.then(
+        [] {
+            QWidget* shown = QApplication::activeModalWidget();
+            return shown != nullptr && shown->windowTitle() == QStringLiteral("Add Player")
+                       ? shown
+                       : nullptr;
+        },
+        [&](QWidget* dialog) {
+            QTest::keyClicks(child<QLineEdit>(dialog, "name"), QStringLiteral("One Too Many"));
+            clickNamed(dialog, "visitor");
+            clickNamed(dialog, "add");
+        });
+    script.then(UiScript::messageBox(QStringLiteral("Roster Full")), [&](QWidget* box) {
+        refusal = qobject_cast<QMessageBox*>(box)->text();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    script.then(UiScript::window("CurrentBatterDialog"),
+                [&](QWidget* panel) { clickNamed(panel, "stopGame"); });
+    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
+                UiScript::answer(QMessageBox::Yes));
+    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
+                UiScript::answer(QMessageBox::No));
+
+    shellValues.gameActive = 1;
+    scoreGameOnScreen(window, sound, desk, onScreen);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QCOMPARE(refusal,
+             QStringLiteral("The roster holds 32767 players, as many as a team file can count."));
+    QCOMPARE(onScreen.visitor.players.size(), std::size_t(kMaxRosterSize));
+    QCOMPARE(textOf(onScreen.visitor.players.back().name), std::string("Spare Arm"));
 }
 
 QTEST_MAIN(LineupDialogsTest)
