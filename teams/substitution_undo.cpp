@@ -8,16 +8,27 @@
 SubstitutionUndo::SubstitutionUndo(const GameDocument& game)
     : m_game(game), m_home(game.homeHistory), m_visitor(game.visitorHistory) {}
 
-int SubstitutionUndo::startCount(const Team& team) {
-    const bool pitcherOutsideOrder =
-        team.usesDesignatedHitter == 1 && team.pitcher.battingOrder == 0;
-    return team.header.batterCount + (pitcherOutsideOrder ? 1 : 0);
+namespace {
+
+// The starters of a designated-hitter team end with their pitcher, who bats
+// nowhere; every substitution made without a designated hitter takes a
+// place in the order, so only such a starter stands right after the batters.
+bool startedWithDesignatedHitter(const Team& team, const LineupHistory& history) {
+    const auto batters = static_cast<std::size_t>(std::max<int>(team.header.batterCount, 0));
+    return history.size() > batters && history[batters].battingOrder == 0;
+}
+
+} // namespace
+
+int SubstitutionUndo::startCount(const Team& team, const LineupHistory& history) {
+    return std::max<int>(team.header.batterCount, 0) +
+           (startedWithDesignatedHitter(team, history) ? 1 : 0);
 }
 
 std::vector<std::string> SubstitutionUndo::rows(Side side) const {
     const LineupHistory& history = copyOf(side);
     std::vector<std::string> rows;
-    for (std::size_t i = static_cast<std::size_t>(std::max(startCount(m_game.team(side)), 0));
+    for (auto i = static_cast<std::size_t>(startCount(m_game.team(side), m_game.history(side)));
          i < history.size(); ++i) {
         const Player& entry = history[i];
         const int inning = entry.entryInning + 1;
@@ -35,7 +46,7 @@ std::string SubstitutionUndo::label(Side side) const {
 
 bool SubstitutionUndo::remove(Side side, int row, ScorerPrompts& prompts) {
     LineupHistory& history = side == Side::Home ? m_home : m_visitor;
-    const int index = std::max(startCount(m_game.team(side)), 0) + row;
+    const int index = startCount(m_game.team(side), m_game.history(side)) + row;
     if (row < 0 || index >= static_cast<int>(history.size())) {
         prompts.showMessage("No Substitution Selected", "Select a Substitution to Remove",
                             MessageIcon::Exclamation);
@@ -89,20 +100,27 @@ void SubstitutionUndo::apply(ScoringContext& context, AtBat& working, Side side)
     }
 
     // A pitcher taken out of the list gives the ball back to the last
-    // pitcher who entered no later than this inning.
-    const bool pitcherListed = std::any_of(
-        copy.begin(), copy.end(), [&team](const Player& e) { return sameName(e, team.pitcher); });
-    if (pitcherListed) {
-        return;
-    }
-    const auto pitcher = std::find_if(copy.rbegin(), copy.rend(), [&state](const Player& e) {
-        return e.position == PositionCode::Pitcher && e.entryInning <= state.currentInning;
-    });
+    // pitcher who entered no later than this inning; one still listed
+    // stands as his last entry says, as on the roster.
+    const auto listed = std::find_if(
+        copy.rbegin(), copy.rend(), [&team](const Player& e) { return sameName(e, team.pitcher); });
+    const auto pitcher = listed != copy.rend()
+                             ? listed
+                             : std::find_if(copy.rbegin(), copy.rend(), [&state](const Player& e) {
+                                   return e.position == PositionCode::Pitcher &&
+                                          e.entryInning <= state.currentInning;
+                               });
     if (pitcher == copy.rend()) {
         return;
     }
     team.pitcher = *pitcher;
     if (context.fieldingSide() == side && working.isOut == 0 && working.onBase == 0) {
         working.pitcher = *pitcher;
+    }
+
+    // Taking back the removal of the designated hitter brings him back: the
+    // pitcher of record bats nowhere again.
+    if (startedWithDesignatedHitter(team, copy) && team.pitcher.battingOrder == 0) {
+        team.usesDesignatedHitter = 1;
     }
 }

@@ -30,8 +30,10 @@ public:
     void confirm(ScoringContext& context, AtBat& working) const;
 
     // The leading entries of a team's history that are its starters: the
-    // batting order, and the pitcher when a designated hitter bats for him.
-    static int startCount(const Team& team);
+    // batting order, and the pitcher when a designated hitter batted for him
+    // at the start. That pitcher stays a starter after the designated hitter
+    // is dropped, so the history itself tells, not the team as it is now.
+    static int startCount(const Team& team, const LineupHistory& history);
 
 private:
     const LineupHistory& copyOf(Side side) const { return side == Side::Home ? m_home : m_visitor; }

@@ -145,6 +145,71 @@ TEST_F(RosterActionsTest, TwoRemovalsBeforeOkApplyBoth) {
     EXPECT_EQ(textOf(working.runner.name), "Riv Batter 5");
 }
 
+// Harbor Cats field a designated hitter (Har Batter 1) for Har Starter, who
+// pitches from the extra place. In the 3rd they drop the designated hitter:
+// either the starter bats in his place, or a reliever does and the starter
+// sits down. Taking back every entry that change made gives the game back as
+// it was, the designated hitter included; the starters are never offered.
+TEST_F(RosterActionsTest, UndoOfRemovingTheDesignatedHitterRestoresHim) {
+    struct Case {
+        const char* label;
+        const char* newBatter;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"the pitcher bats", "Har Starter", {"Top of 3rd, Har Starter"}},
+        {"a reliever bats",
+         "Har Reliever",
+         {"Top of 3rd, Har Reliever", "Top of 3rd, Har Starter"}},
+    };
+    game.home.usesDesignatedHitter = 1;
+    game.home.players[0].position = PositionCode::DesignatedHitter;
+    game.home.addPlayer(makePlayer("Har Starter", 30, PositionCode::Pitcher, 0));
+    game.home.pitcher = game.home.players.back();
+    game.buildLineupHistories();
+    working.pitcher = game.home.pitcher;
+    const GameDocument before = game;
+    const AtBat workingBefore = working;
+    for (const Case& undone : cases) {
+        SCOPED_TRACE(undone.label);
+        game = before;
+        working = workingBefore;
+        LineupChanges changes(game, values);
+        ASSERT_TRUE(changes.choose(
+            Side::Home, 0,
+            {row(Side::Home, undone.newBatter), positionNumber(PositionCode::Pitcher)}));
+        ASSERT_TRUE(changes.choose(Side::Home, 9, {std::nullopt, kRemoveDesignatedHitterRow}));
+        ASSERT_TRUE(changes.confirm(context, working));
+        ASSERT_EQ(game.home.usesDesignatedHitter, 0);
+
+        SubstitutionUndo undo(game);
+        EXPECT_EQ(undo.rows(Side::Home), undone.rows);
+        const int starters = static_cast<int>(before.homeHistory.size());
+        for (int row = static_cast<int>(undone.rows.size()) - 1; row >= 0; --row) {
+            ASSERT_TRUE(undo.remove(Side::Home, row, prompts));
+        }
+        EXPECT_FALSE(undo.remove(Side::Home, 0, prompts)) << "a starter is not a substitution";
+        undo.confirm(context, working);
+
+        EXPECT_EQ(static_cast<int>(game.homeHistory.size()), starters);
+        EXPECT_EQ(game.home.usesDesignatedHitter, 1);
+        EXPECT_EQ(rosterPlayer(Side::Home, "Har Batter 1").position,
+                  PositionCode::DesignatedHitter);
+        EXPECT_TRUE(game.home.pitcher == before.home.pitcher);
+        EXPECT_TRUE(game.homeHistory == before.homeHistory);
+        // A reliever sent back to the bench keeps the stamp of his entry.
+        for (std::size_t i = 0; i < before.home.players.size(); ++i) {
+            const Player& now = game.home.players[i];
+            const Player& then = before.home.players[i];
+            EXPECT_EQ(textOf(now.name), textOf(then.name));
+            EXPECT_EQ(now.position, then.position) << textOf(then.name);
+            EXPECT_EQ(now.battingOrder, then.battingOrder) << textOf(then.name);
+        }
+        EXPECT_TRUE(working == workingBefore);
+        EXPECT_EQ(LineupChanges(game, values).places(Side::Home).placeCount(), 10);
+    }
+}
+
 TEST_F(RosterActionsTest, AddPlayerPutsANamelessManOnTheBench) {
     ASSERT_EQ(addRosterPlayer(game, prompts, Side::Home, "", PositionCode::Bench, -1),
               AddedPlayer::Added);
