@@ -231,28 +231,57 @@ private:
         entry("sub", player, team);
     }
 
-    // The substitutions stamped with this half that its at-bats do not
-    // place: changes in the field, and batting changes other than pinch
-    // hitters and runners.
-    void halfStartEntries(int16_t inning, int team) {
-        for (int side = 0; side < 2; ++side) {
-            const LineupHistory& history = m_game.history(sideOf(side));
-            for (std::size_t i = m_nextEntry[static_cast<std::size_t>(side)]; i < history.size();
-                 ++i) {
-                const Player& player = history[i];
-                const bool thisHalf =
-                    player.entryInning == inning && player.entryTop == (team == 0);
-                if (!thisHalf || m_written.count(i + 1000 * side) != 0) {
-                    continue;
-                }
-                const bool placedByAtBat = player.position == PositionCode::Pitcher ||
-                                           player.position == PositionCode::PinchHitter ||
-                                           player.position == PositionCode::PinchRunner;
-                // A player sent to the bench leaves with his replacement's entry.
-                if (!placedByAtBat && player.position != PositionCode::Bench) {
-                    m_written.insert(i + 1000 * side);
-                    substitution(player, side, m_leadOff);
-                }
+    enum class EntryPlace { Now, Skipped, AtBat };
+
+    // Where an entry of this half goes: with an at-bat (a pitcher who faces
+    // a batter of this half, a pinch hitter, a pinch runner), nowhere (a man
+    // sent to the bench leaves with his replacement's entry; a pitcher who
+    // faced nobody), or now: changes in the field, other batting changes and
+    // the pitcher on the mound moving into a batting place.
+    EntryPlace placeOf(int side, const Player& player) const {
+        switch (player.position) {
+        case PositionCode::Bench:
+            return EntryPlace::Skipped;
+        case PositionCode::PinchHitter:
+        case PositionCode::PinchRunner:
+            return EntryPlace::AtBat;
+        case PositionCode::Pitcher: {
+            const std::string name = nameOf(player);
+            if (name == m_pitcher[static_cast<std::size_t>(side)]) {
+                return EntryPlace::Now;
+            }
+            const std::vector<AtBat>& atBats = m_game.atBats(sideOf(m_battingTeam));
+            const bool faces =
+                side != m_battingTeam &&
+                std::any_of(m_halfAtBats.begin(), m_halfAtBats.end(), [&](int i) {
+                    return nameOf(atBats[static_cast<std::size_t>(i)].pitcher) == name;
+                });
+            return faces ? EntryPlace::AtBat : EntryPlace::Skipped;
+        }
+        default:
+            return EntryPlace::Now;
+        }
+    }
+
+    bool thisHalf(const Player& player) const {
+        return player.entryInning == m_inning && player.entryTop == (m_battingTeam == 0);
+    }
+
+    // The entries of this half from `from` on that go now, up to the first
+    // that an at-bat places: the history keeps the order they were made in.
+    void entriesUpToAnAtBat(int side, std::size_t from) {
+        const LineupHistory& history = m_game.history(sideOf(side));
+        for (std::size_t i = from; i < history.size(); ++i) {
+            if (!thisHalf(history[i]) || written(side, i)) {
+                continue;
+            }
+            const EntryPlace place = placeOf(side, history[i]);
+            if (place == EntryPlace::AtBat) {
+                return;
+            }
+            if (place == EntryPlace::Now) {
+                m_written.insert(i + 1000 * static_cast<std::size_t>(side));
+                substitution(history[i], side, m_leadOff);
             }
         }
     }
@@ -262,7 +291,7 @@ private:
         const LineupHistory& history = m_game.history(sideOf(team));
         for (std::size_t i = m_nextEntry[static_cast<std::size_t>(team)]; i < history.size(); ++i) {
             if (nameOf(history[i]) == name && history[i].position == position &&
-                m_written.count(i + 1000 * team) == 0) {
+                !written(team, i)) {
                 return i;
             }
         }
@@ -271,22 +300,48 @@ private:
 
     void enterIfNew(int team, const Player& player, PositionCode position,
                     const std::string& dueBatter) {
-        const std::string name = nameOf(player);
-        if (const auto found = entryOf(team, name, position)) {
-            m_written.insert(*found + 1000 * team);
-            const LineupHistory& history = m_game.history(sideOf(team));
-            std::string due = dueBatter;
-            // A pinch hitter comes in for the man due in his place.
-            if (position == PositionCode::PinchHitter) {
-                for (std::size_t i = *found; i-- > 0;) {
-                    if (history[i].battingOrder == history[*found].battingOrder) {
-                        due = id(history[i]);
-                        break;
-                    }
+        const auto found = entryOf(team, nameOf(player), position);
+        if (!found) {
+            return;
+        }
+        const LineupHistory& history = m_game.history(sideOf(team));
+        const Player& entered = history[*found];
+        // A pinch hitter announced and replaced before he saw a pitch still
+        // appeared in the game: he comes in, and goes, first.
+        if (position == PositionCode::PinchHitter) {
+            for (std::size_t i = m_nextEntry[static_cast<std::size_t>(team)]; i < *found; ++i) {
+                if (history[i].position == PositionCode::PinchHitter &&
+                    history[i].battingOrder == entered.battingOrder && !written(team, i)) {
+                    enter(team, i, dueBatter);
                 }
             }
-            substitution(history[*found], team, due);
         }
+        enter(team, *found, dueBatter);
+    }
+
+    bool written(int team, std::size_t entry) const {
+        return m_written.count(entry + 1000 * static_cast<std::size_t>(team)) != 0;
+    }
+
+    void enter(int team, std::size_t entry, const std::string& dueBatter) {
+        m_written.insert(entry + 1000 * static_cast<std::size_t>(team));
+        const LineupHistory& history = m_game.history(sideOf(team));
+        std::string due = dueBatter;
+        // A pinch hitter comes in for the man due in his place.
+        if (history[entry].position == PositionCode::PinchHitter) {
+            for (std::size_t i = entry; i-- > 0;) {
+                if (history[i].battingOrder == history[entry].battingOrder) {
+                    due = id(history[i]);
+                    break;
+                }
+            }
+        }
+        substitution(history[entry], team, due);
+        if (history[entry].position == PositionCode::Pitcher) {
+            m_pitcher[static_cast<std::size_t>(team)] = nameOf(history[entry]);
+        }
+        // The changes made with his, a double switch, follow him.
+        entriesUpToAnAtBat(team, entry + 1);
     }
 
     void play(int16_t inning, int team, const AtBat& batter, const std::string& count,
@@ -521,6 +576,22 @@ private:
         }
     }
 
+    static bool multipleOuts(const AtBat& batter) {
+        return batter.outCode == OutCode::DoublePlay ||
+               batter.outCode == OutCode::GroundedIntoDoublePlay ||
+               batter.outCode == OutCode::TriplePlay;
+    }
+
+    // Runners are put out on the batter's play on a double or triple play,
+    // or when the batter reaches (a force, a throw behind him).
+    bool outHere(const AtBat& batter, const AtBat& runner, int base) const {
+        const bool outNumberFits = multipleOuts(batter)
+                                       ? runner.outNumber > m_outs && runner.outNumber <= m_outs + 3
+                                       : batter.onBase != 0 && runner.outNumber == m_outs + 1;
+        return runner.isOut != 0 && runner.outCode != OutCode::CaughtStealing &&
+               runner.outCode != OutCode::PickedOff && runner.base == base && outNumberFits;
+    }
+
     void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
         const AtBat& batter = atBats[static_cast<std::size_t>(index)];
         const auto [basic, inPlay] = basicPlay(batter);
@@ -531,6 +602,13 @@ private:
         int outsOnPlay = batter.isOut != 0 && batter.onBase == 0 ? 1 : 0;
         int limit = 4; // the runner ahead's new base: no one passes him
         std::array<int, 4> next = {-1, -1, -1, -1};
+        int outsMade = outsOnPlay;
+        for (int base = 1; base <= 3; ++base) {
+            const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
+            outsMade += runnerIndex >= 0 &&
+                        outHere(batter, atBats[static_cast<std::size_t>(runnerIndex)], base);
+        }
+        const bool endsHalf = m_outs + outsMade >= 3;
         for (int base = 3; base >= 1; --base) {
             const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
             if (runnerIndex < 0) {
@@ -559,6 +637,10 @@ private:
                 }
                 minimum = std::max(base, std::min(batterBase + behind + 1, 4));
             }
+            // The third out made on the play ends it: no one is forced on.
+            if (endsHalf) {
+                minimum = base;
+            }
             const bool forced = minimum > base;
             to = std::max(to, minimum);
             if (to == 4 && limit == 4 && battedIn && budget <= 0 && !(forced && base == 3) &&
@@ -566,18 +648,7 @@ private:
                 to = std::min(3, limit - 1); // he scores on a later play
             }
             to = std::max(std::min(to, limit == 4 ? 4 : limit - 1), minimum);
-            // Runners are put out on the batter's play on a double or triple
-            // play, or when the batter reaches (a force, a throw behind him).
-            const bool multipleOuts = batter.outCode == OutCode::DoublePlay ||
-                                      batter.outCode == OutCode::GroundedIntoDoublePlay ||
-                                      batter.outCode == OutCode::TriplePlay;
-            const bool outNumberFits =
-                multipleOuts ? runner.outNumber > m_outs && runner.outNumber <= m_outs + 3
-                             : batter.onBase != 0 && runner.outNumber == m_outs + 1;
-            const bool outHere = runner.isOut != 0 && runner.outCode != OutCode::CaughtStealing &&
-                                 runner.outCode != OutCode::PickedOff && runner.base == base &&
-                                 outNumberFits;
-            if (outHere) {
+            if (outHere(batter, runner, base)) {
                 // The other out of a double play has no fielders of its own:
                 // the batter's chain up to the relay made it (6-4 of 6-4-3).
                 std::string fielders = chainOf(runner.fielders, runner.fielderCount);
@@ -591,7 +662,7 @@ private:
                 // "54(1)3" or "14(1)": read back, he is forced again.
                 const bool inChain =
                     runner.outCode == OutCode::ForcedOut &&
-                    (multipleOuts || batter.reachCode == ReachCode::FieldersChoice);
+                    (multipleOuts(batter) || batter.reachCode == ReachCode::FieldersChoice);
                 if (inChain) {
                     forcedChain +=
                         chainAfter(forcedChain, fielders) + "(" + std::to_string(base) + ")";
@@ -654,10 +725,7 @@ private:
         // A double or triple play whose other outs the records place on
         // another play is written as the plain out.
         const int wanted = batter.outCode == OutCode::TriplePlay ? 3 : 2;
-        const bool multiple = batter.outCode == OutCode::DoublePlay ||
-                              batter.outCode == OutCode::GroundedIntoDoublePlay ||
-                              batter.outCode == OutCode::TriplePlay;
-        if (multiple && outsOnPlay < wanted) {
+        if (multipleOuts(batter) && outsOnPlay < wanted) {
             text = text.substr(0, text.find('/')) + (fieldersOf(batter).size() > 1 ? "/G" : "/F");
         }
         for (std::size_t i = 0; i < advances.size(); ++i) {
@@ -688,7 +756,10 @@ private:
         m_battingTeam = team;
         m_afterNoPlay = false;
         m_leadOff = id(atBats[static_cast<std::size_t>(indexes.front())].batter);
-        halfStartEntries(inning, team);
+        m_halfAtBats = indexes;
+        for (int club = 0; club < 2; ++club) {
+            entriesUpToAnAtBat(club, m_nextEntry[static_cast<std::size_t>(club)]);
+        }
         const int fielding = 1 - team;
         for (const int index : indexes) {
             const AtBat& batter = atBats[static_cast<std::size_t>(index)];
@@ -744,6 +815,7 @@ private:
     int16_t m_inning = 0;
     int m_battingTeam = 0;
     std::string m_leadOff;
+    std::vector<int> m_halfAtBats; // this half's at-bats of the batting team
     bool m_afterNoPlay = false;
 };
 
