@@ -7,26 +7,37 @@
 #include "retro_fixture.h"
 #include "stats/accumulate.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
-ImportedGame importedWhole(const std::string& eventText) {
+ImportedGame importedWhole(const std::string& eventText, std::size_t which = 0) {
     const EventFile file = readEventFile(eventText);
     EXPECT_TRUE(file.error.empty()) << file.error;
     ImportedGame game;
     ImportTally tally;
     std::string error;
-    EXPECT_TRUE(importGame(file.games.at(0), readTeamFile(fileText(kRetro + "TEAM2019")), game,
+    EXPECT_TRUE(importGame(file.games.at(which), readTeamFile(fileText(kRetro + "TEAM2019")), game,
                            tally, error))
         << error;
     return game;
 }
 
-GameDocument imported(const std::string& eventText) {
-    return importedWhole(eventText).document;
+GameDocument imported(const std::string& eventText, std::size_t game = 0) {
+    return importedWhole(eventText, game).document;
+}
+
+// The records of an exported event file from the first that holds `from`.
+std::vector<std::string> recordsFrom(const std::string& exported, const std::string& from) {
+    std::vector<std::string> records;
+    std::istringstream in(exported.substr(exported.find(from)));
+    for (std::string line; std::getline(in, line);) {
+        records.push_back(line);
+    }
+    return records;
 }
 
 // Every column of both tables, row by row, for one club.
@@ -87,6 +98,59 @@ TEST(GameExport, ARunnerForcedOutIsWrittenInTheFieldersChain) {
 }
 
 // Foul ground and the lines included: "9LF" and "9F" are one point.
+// Everyone who appeared gets his line in a box score of the export: the
+// pinch hitters Oakland's Robbie Grossman and Anaheim's Justin Bour were
+// replaced before a pitch was thrown.
+TEST(GameExport, APinchHitterReplacedBeforeAPitchStillComesIn) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019ANA.EVA"), 1));
+    for (const char* name : {"Robbie Grossman", "Sean Murphy", "Justin Bour", "Kevan Smith"}) {
+        EXPECT_NE(exported.find("\"" + std::string(name) + "\","), std::string::npos) << name;
+    }
+    // Grossman comes in just before Murphy, who takes his place.
+    const auto records = recordsFrom(exported, "\"Robbie Grossman\",0,9,11");
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[1], "sub," + playerIdFor("Sean Murphy") + ",\"Sean Murphy\",0,9,11");
+}
+
+// Chicago's Thyago Vieira came in to pitch and, when the catcher was
+// thrown out, moved into the sixth place; he left for Manny Banuelos
+// after three batters of the ninth, when Charlie Tilson took that place.
+TEST(GameExport, LineupChangesGoOutWhereTheyWereMade) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019CHA.EVA")));
+    const std::string vieira = "sub," + playerIdFor("Thyago Vieira") + ",\"Thyago Vieira\",1,";
+    const auto pitching = exported.find(vieira + "0,1\n");
+    const auto moved = exported.find(vieira + "6,1\n");
+    ASSERT_NE(pitching, std::string::npos);
+    ASSERT_NE(moved, std::string::npos);
+    EXPECT_LT(pitching, moved);
+    // Banuelos and Tilson come in together, after the ninth's third batter.
+    const auto records = recordsFrom(exported, "play,9,0,");
+    const auto banuelos = std::find_if(records.begin(), records.end(), [](const std::string& r) {
+        return r.find("\"Manny Banuelos\",1,5,1") != std::string::npos;
+    });
+    ASSERT_GE(banuelos - records.begin(), 2);
+    ASSERT_NE(banuelos + 1, records.end());
+    EXPECT_EQ(banuelos[-1].substr(banuelos[-1].size() - 3), ",NP");
+    EXPECT_NE(banuelos[-2].find(playerIdFor("Luke Voit")), std::string::npos) << banuelos[-2];
+    EXPECT_NE(banuelos[1].find("\"Charlie Tilson\",1,6,7"), std::string::npos) << banuelos[1];
+}
+
+// Seattle's bases loaded with two out in the eighth: the force at second
+// is the third out and the runner from third does not score.
+TEST(GameExport, NoRunScoresOnAThirdOutForce) {
+    const GameDocument game = imported(fileText(kRetro + "2019ANA.EVA"));
+    const std::string exported = exportGame(game);
+    const auto records = recordsFrom(exported, "play,8,0," + playerIdFor("Dee Gordon"));
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records[0].find(",64(1)/FO/"), std::string::npos) << records[0];
+    EXPECT_EQ(records[0].find("-H"), std::string::npos) << records[0];
+    const GameDocument again = imported(exported);
+    EXPECT_EQ(again.visitorRuns, game.visitorRuns);
+    for (const char* club : {"Seattle Mariners", "Anaheim Angels"}) {
+        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+    }
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
