@@ -21,21 +21,40 @@ bool neverOnOwnPlay(OutCode code) {
     return betweenPitches(code) || code == OutCode::ForcedOut;
 }
 
+// The base the batter's reach put him on.
+int basesOnReach(ReachCode code) {
+    switch (code) {
+    case ReachCode::Double:
+        return 2;
+    case ReachCode::Triple:
+        return 3;
+    case ReachCode::HomeRun:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 bool severalOuts(const AtBat& atBat) {
     return atBat.outCode == OutCode::DoublePlay ||
            atBat.outCode == OutCode::GroundedIntoDoublePlay || atBat.outCode == OutCode::TriplePlay;
 }
 
+bool sacrifice(const AtBat& atBat) {
+    return atBat.outCode == OutCode::SacrificeFly || atBat.outCode == OutCode::SacrificeBunt ||
+           atBat.outCode == OutCode::Sacrifice;
+}
+
 class Half {
 public:
-    Half(std::span<const AtBat> atBats, int first, int end, std::vector<int>& turns)
+    Half(std::span<const AtBat> atBats, int first, int end, std::vector<TurnOfOut>& turns)
         : m_atBats(atBats), m_first(first), m_last(end - 1), m_turns(turns) {}
 
     void place() {
         std::vector<int> runners;
         for (int i = m_first; i <= m_last; ++i) {
             if (batterOut(at(i))) {
-                m_turns[static_cast<std::size_t>(i)] = i;
+                m_turns[static_cast<std::size_t>(i)] = {i, i};
             } else if (runnerOut(at(i))) {
                 runners.push_back(i);
             }
@@ -44,36 +63,118 @@ public:
                          [&](int a, int b) { return at(a).outNumber < at(b).outNumber; });
         int earliest = m_first;
         for (const int runner : runners) {
-            earliest = placeRunner(runner, earliest);
-            m_turns[static_cast<std::size_t>(runner)] = earliest;
+            const TurnOfOut turn = placeRunner(runner, earliest);
+            earliest = std::min(turn.batterUp, m_last);
+            m_turns[static_cast<std::size_t>(runner)] = turn;
         }
     }
 
 private:
     const AtBat& at(int index) const { return m_atBats[static_cast<std::size_t>(index)]; }
 
-    int placeRunner(int runner, int earliest) const {
+    // The first turn after `after` whose batter's play could move runners:
+    // he reached base or put the ball in play. Past the half when none.
+    int nextPlay(int after) const {
+        int turn = after + 1;
+        while (turn <= m_last && at(turn).onBase == 0 && !PutBallInPlay(at(turn))) {
+            ++turn;
+        }
+        return turn;
+    }
+
+    // The turn the runner was last moved in, from the codes of the bases he
+    // gained after those his reach gave him, and whether that turn's batter
+    // had already made his play then. Bases gained together on a batter's
+    // play are taken as one play; an error or an awarded base tells nothing.
+    struct Moment {
+        int turn;
+        bool afterPlay;
+    };
+    Moment lastMove(int runner) const {
+        const AtBat& record = at(runner);
+        Moment moment{runner, true};
+        bool movedByPlay = false;
+        for (int base = basesOnReach(record.reachCode) + 1; base <= std::min<int>(record.base, 4);
+             ++base) {
+            switch (record.advanceCodes[static_cast<std::size_t>(base - 2)]) {
+            case AdvanceCode::BattedForward:
+                if (!movedByPlay) {
+                    moment.turn = nextPlay(moment.afterPlay ? moment.turn : moment.turn - 1);
+                    moment.afterPlay = true;
+                    movedByPlay = true;
+                }
+                break;
+            case AdvanceCode::StolenBase:
+            case AdvanceCode::WildPitch:
+            case AdvanceCode::PassedBall:
+            case AdvanceCode::Balk:
+            case AdvanceCode::PreviousWildPitch:
+            case AdvanceCode::PreviousPassedBall:
+            case AdvanceCode::PreviousBalk:
+                if (moment.afterPlay) {
+                    ++moment.turn;
+                    moment.afterPlay = false;
+                }
+                movedByPlay = false;
+                break;
+            default:
+                break;
+            }
+        }
+        return moment;
+    }
+
+    // A third out made between pitches while the batter at the plate had
+    // not finished: he has no at-bat in this half but leads off the side's
+    // next one. His pitcher was on the mound if he came in during this
+    // inning; one who came in for the next inning was not.
+    TurnOfOut pastTheLastAtBat() const {
+        const int next = m_last + 1;
+        const bool nextKept = next < static_cast<int>(m_atBats.size());
+        const bool cameInDuringTheHalf = nextKept &&
+                                         at(next).pitcher.entryInning == at(m_last).inning &&
+                                         !sameName(at(next).pitcher, at(m_last).pitcher);
+        return {next, cameInDuringTheHalf ? next : m_last};
+    }
+
+    TurnOfOut placeRunner(int runner, int earliest) const {
         const AtBat& record = at(runner);
         const int k = record.outNumber;
-        if (k >= 3) {
-            return m_last;
-        }
-        int lo = std::max(earliest, runner + (neverOnOwnPlay(record.outCode) ? 1 : 0));
+        const bool notOnAPlay = betweenPitches(record.outCode);
+        const Moment moved = lastMove(runner);
+        // A runner put out on a batter's play needs a play he was still on
+        // base for: not a walk or a strikeout of his own.
+        const bool needsAnotherPlay =
+            neverOnOwnPlay(record.outCode) || (moved.turn == runner && !PutBallInPlay(record));
+        int lo = std::max(earliest, moved.turn + (moved.afterPlay && needsAnotherPlay ? 1 : 0));
         int hi = m_last;
         for (int j = m_first; j <= m_last; ++j) {
             if (!batterOut(at(j))) {
                 continue;
             }
-            if (at(j).outNumber <= k) {
+            // Between pitches, after a batter's out: during a later turn.
+            if (at(j).outNumber < k) {
+                lo = std::max(lo, notOnAPlay ? j + 1 : j);
+            } else if (at(j).outNumber == k) {
                 lo = std::max(lo, j);
             }
             if (at(j).outNumber >= k) {
                 hi = std::min(hi, j);
             }
         }
+        if (k >= 3) {
+            // Nothing happens after the third out. Made between pitches, it
+            // left the batter at the plate unfinished.
+            const bool lastFinished = at(m_last).isOut != 0 || at(m_last).onBase != 0;
+            if (lo <= m_last && !(notOnAPlay && lastFinished)) {
+                return {m_last, m_last};
+            }
+            return pastTheLastAtBat();
+        }
         lo = std::min(lo, m_last);
         hi = std::max(hi, lo);
-        return samePitcher(lo, hi) ? lo : byPlay(record, lo, hi);
+        const int turn = samePitcher(lo, hi) ? lo : byPlay(runner, lo, hi);
+        return {turn, turn};
     }
 
     bool samePitcher(int lo, int hi) const {
@@ -85,35 +186,44 @@ private:
         return true;
     }
 
-    int byPlay(const AtBat& runner, int lo, int hi) const {
+    int byPlay(int runnerIndex, int lo, int hi) const {
+        const AtBat& runner = at(runnerIndex);
         if (betweenPitches(runner.outCode)) {
             return lo;
         }
         for (const int t : {hi, lo}) {
+            const int apart = std::abs(at(t).outNumber - runner.outNumber);
             if (batterOut(at(t)) && severalOuts(at(t)) &&
-                std::abs(at(t).outNumber - runner.outNumber) <= 2) {
+                apart <= (at(t).outCode == OutCode::TriplePlay ? 2 : 1)) {
                 return t;
-            }
-        }
-        if (runner.outCode == OutCode::ForcedOut) {
-            for (int t = lo; t <= hi; ++t) {
-                if (at(t).onBase != 0 && at(t).reachCode == ReachCode::FieldersChoice) {
-                    return t;
-                }
             }
         }
         for (int t = lo; t <= hi; ++t) {
-            if (PutBallInPlay(at(t))) {
+            if (at(t).onBase != 0 && at(t).reachCode == ReachCode::FieldersChoice) {
                 return t;
+            }
+        }
+        // A later batter's play before the runner's own. Two outs on one
+        // play are a double play, but for a runner doubled off after a
+        // sacrifice (entered as the sacrifice and the runner's own out).
+        for (const int from : {std::max(lo, runnerIndex + 1), lo}) {
+            for (int t = from; t <= hi; ++t) {
+                if (PutBallInPlay(at(t)) && (!batterOut(at(t)) || outAfter(at(t), runner))) {
+                    return t;
+                }
             }
         }
         return lo;
     }
 
+    static bool outAfter(const AtBat& batter, const AtBat& runner) {
+        return batter.outNumber < runner.outNumber && (severalOuts(batter) || sacrifice(batter));
+    }
+
     std::span<const AtBat> m_atBats;
     int m_first;
     int m_last;
-    std::vector<int>& m_turns;
+    std::vector<TurnOfOut>& m_turns;
 };
 
 } // namespace
@@ -154,8 +264,8 @@ bool PutBallInPlay(const AtBat& atBat) {
     }
 }
 
-std::vector<int> TurnsOfOuts(std::span<const AtBat> atBats) {
-    std::vector<int> turns(atBats.size(), -1);
+std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats) {
+    std::vector<TurnOfOut> turns(atBats.size());
     const int count = static_cast<int>(atBats.size());
     for (int first = 0; first < count;) {
         int end = first + 1;

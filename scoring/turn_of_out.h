@@ -5,42 +5,58 @@
 #include <span>
 #include <vector>
 
-// During whose turn at bat each out of a side was made.
+// During whose turn at bat each out of a side was made, and so which pitcher
+// was on the mound for it.
 //
-// A batter put out at the plate or on his own batted ball without reaching
-// base was put out during his own turn. A runner's record says how and which
-// out of the half-inning he was (`outCode`, `outNumber`) but not during which
-// later batter's turn it happened, so that turn is worked out half by half
-// (a half is a run of at-bats with the same `inning`), from the out numbers:
+// A batter put out without reaching base was put out during his own turn. A
+// runner's record says how and which out of the half-inning he was
+// (`outCode`, `outNumber`) and by what means he gained each base
+// (`advanceCodes`), but not during which later batter's turn any of it
+// happened; that turn is worked out half by half (a half is a run of
+// at-bats with the same `inning`):
 //
-// - The batters' own outs are fixed points: a runner's out k came no earlier
-//   than the turn of a batter whose out number is below k (or equal: the same
-//   play), no later than the turn of one whose number is above k, and not
-//   before his own turn. Runners' outs are placed in the order of their out
-//   numbers, each no earlier than the one placed before it.
-// - Caught stealing, picked off and forced out are never made on the
-//   runner's own play, so those start at the turn after his own.
-// - The third out ends the half: it was made during the last turn of the
-//   half (the batter at the plate, whether or not he finished).
-//
-// When the turns left open all have the same pitcher nothing more is needed.
-// When they do not (a pitching change lies among them) the turn is chosen by
-// what each batter did:
-// - a runner forced or tagged out just before a batter's out on a double or
-//   triple play, or just after it, was out on that play;
-// - a runner forced out otherwise was out on the first batter among them to
-//   reach on a fielder's choice, else on the first one to put the ball in
-//   play; other outs off a batted ball (tagged out, doubled off, ...) on the
-//   first one to put the ball in play;
-// - caught stealing, picked off and any out the batters' plays do not place
-//   were made during the earliest turn open (the first batter after the
-//   runner's own or after the out before).
+// - Limits. The batters' own outs are fixed points: a runner's out k came no
+//   later than the turn of a batter whose out number is above k, and no
+//   earlier than the turn of one whose number is below k (the same turn, for
+//   a runner doubled off after the batter's out; the turn after, when he was
+//   caught stealing or picked off, since the batter's turn ended with his
+//   out). Runners' outs are placed in the order of their out numbers, each no
+//   earlier than the one before. Nor did it come before the runner was last
+//   moved: a base gained as batted forward needs a later batter who reached
+//   or put the ball in play (bases gained together count as one such play),
+//   a stolen base, wild pitch, passed ball or balk a turn after such a play.
+//   Caught stealing, picked off and forced out are never made on the play
+//   that last moved him, nor is any out on his own walk or strikeout.
+// - The third out ends the half: it was made during the last at-bat of the
+//   half. But a runner caught stealing or picked off after the last batter
+//   had finished left the batter at the plate without an at-bat; he leads
+//   off the side's next half, whose first at-bat is then `batterUp`. His
+//   pitcher is taken as the one on the mound only if he came in during that
+//   same inning; one who came in for the next inning was not yet pitching.
+// - When the turns left open all have the same pitcher that is the answer
+//   (the earliest of them is given). When they do not, the ambiguous case,
+//   what the batters did decides:
+//   - caught stealing and picked off: the earliest turn open;
+//   - a runner out next to a batter's out on a double play (one apart) or
+//     triple play (two apart) at either end of the open turns: that play;
+//   - otherwise the first batter among them who reached on a fielder's
+//     choice; else the first later batter who put the ball in play and
+//     reached, made a double or triple play, or made a sacrifice the
+//     runner was doubled off after (a plain out with a second out on it
+//     would have been a double play); else the runner's own play if he put
+//     the ball in play; else the earliest turn open.
 // Out numbers that contradict each other (a scorer who moved them by hand)
 // are read as far as they agree: the lower limits win over the upper.
-//
-// The result has one entry per at-bat: the index of the at-bat during whose
-// turn he was put out, or -1 when he was not put out.
-std::vector<int> TurnsOfOuts(std::span<const AtBat> atBats);
+struct TurnOfOut {
+    int batterUp = -1;   // at-bat of the batter at the plate; -1: not put out
+    int onTheMound = -1; // at-bat whose pitcher was pitching; -1: not put out
+};
+
+// One entry per at-bat of the side's list, in the list's order. `batterUp`
+// may be one past the half's last at-bat (see above), even past the list's
+// end when the game ended there; `onTheMound` always names an at-bat of the
+// half.
+std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats);
 
 // The batter put the ball in play: a hit, a fielder's choice, an error on a
 // batted ball, or an out on one (a strikeout, a walk or a hit batter is not).

@@ -310,12 +310,12 @@ void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int 
 // reached against one pitcher and was caught stealing after the change is
 // the reliever's out.
 void outsPass(StatsContext& context, const std::vector<AtBat>& opposing) {
-    for (const int turn : TurnsOfOuts(opposing)) {
-        if (turn >= 0) {
-            const AtBat& onTheMound = opposing[static_cast<std::size_t>(turn)];
+    for (const TurnOfOut& turn : TurnsOfOuts(opposing)) {
+        if (turn.onTheMound >= 0) {
+            const Player& pitcher = opposing[static_cast<std::size_t>(turn.onTheMound)].pitcher;
             ++context
                   .pitching[static_cast<std::size_t>(
-                      FindOrAddPitching(context, nameView(onTheMound.pitcher.name)))]
+                      FindOrAddPitching(context, nameView(pitcher.name)))]
                   .outs;
         }
     }

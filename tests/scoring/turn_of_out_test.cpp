@@ -41,7 +41,16 @@ public:
         atBat.outNumber = static_cast<int16_t>(number);
         return atBat;
     }
-    std::vector<int> turns() const { return TurnsOfOuts(atBats); }
+    // The at-bats of the batters at the plate, which here are also those of
+    // the pitchers on the mound.
+    std::vector<int> turns() const {
+        std::vector<int> batters;
+        for (const TurnOfOut& turn : TurnsOfOuts(atBats)) {
+            EXPECT_EQ(turn.onTheMound, turn.batterUp);
+            batters.push_back(turn.batterUp);
+        }
+        return batters;
+    }
 
     std::vector<AtBat> atBats;
 };
@@ -149,6 +158,81 @@ TEST(TurnOfOutTest, OutNumbersAtOddsWithEachOtherStillGiveATurnOfTheHalf) {
     side.out(0, "Bullpen", OutCode::FlyOut, 2);
     side.out(0, "Bullpen", OutCode::FlyOut, 3);
     EXPECT_EQ(side.turns()[1], 2);
+}
+
+TEST(TurnOfOutTest, CaughtStealingAfterTheBattersOutIsDuringTheNextTurn) {
+    Side side;
+    side.reachThenOut(6, "Ace", ReachCode::Single, OutCode::CaughtStealing, 2);
+    side.reach(6, "Ace", ReachCode::BaseOnBalls);
+    side.out(6, "Ace", OutCode::LineDrive, 1);
+    side.out(6, "Bullpen", OutCode::FlyOut, 3);
+    EXPECT_EQ(side.turns()[0], 3);
+}
+
+TEST(TurnOfOutTest, OutsComeAfterTheBasesTheRunnerGained) {
+    Side side;
+    // Hit by the pitch, moved to second by the walk: picked off only after it.
+    AtBat& hit = side.reachThenOut(7, "Ace", ReachCode::HitByPitch, OutCode::PickedOff, 1);
+    hit.base = 2;
+    hit.advanceCodes[0] = AdvanceCode::BattedForward;
+    side.reach(7, "Ace", ReachCode::BaseOnBalls);
+    side.out(7, "Bullpen", OutCode::FlyOut, 2);
+    side.out(7, "Bullpen", OutCode::FlyOut, 3);
+    // Moved up by the ground out, to third on a passed ball while the next
+    // batter was up, then tagged out trying to score.
+    AtBat& single = side.reachThenOut(8, "Bullpen", ReachCode::Single, OutCode::TaggedOut, 2);
+    single.base = 3;
+    single.advanceCodes = {AdvanceCode::BattedForward, AdvanceCode::PassedBall, AdvanceCode::None};
+    side.out(8, "Bullpen", OutCode::GroundOut, 1);
+    side.out(8, "Closer", OutCode::LineDrive, 3);
+    // Hit by a pitch and tagged out later: not on his own turn.
+    side.reachThenOut(9, "Closer", ReachCode::HitByPitch, OutCode::TaggedOut, 1);
+    side.out(9, "Mopup", OutCode::SacrificeFly, 2);
+    side.out(9, "Mopup", OutCode::GroundOut, 3);
+    const std::vector<int> turns = side.turns();
+    EXPECT_EQ(turns[0], 2);
+    EXPECT_EQ(turns[4], 6);
+    EXPECT_EQ(turns[7], 8);
+}
+
+TEST(TurnOfOutTest, ATaggedOutRunnerIsOutOnALaterBattersHitRatherThanOnAPlainOut) {
+    Side side;
+    // Walked, moved to third by batters' plays, thrown out at home on the
+    // error of the fourth batter after him; the foul fly out before it was
+    // no double play.
+    AtBat& walk = side.reachThenOut(5, "Ace", ReachCode::BaseOnBalls, OutCode::TaggedOut, 2);
+    walk.base = 3;
+    walk.advanceCodes = {AdvanceCode::BattedForward, AdvanceCode::BattedForward, AdvanceCode::None};
+    side.out(5, "Ace", OutCode::FoulFlyOut, 1);
+    side.reach(5, "Ace", ReachCode::BaseOnBalls);
+    side.reach(5, "Bullpen", ReachCode::Error);
+    side.out(5, "Bullpen", OutCode::StrikeOutSwinging, 3);
+    EXPECT_EQ(side.turns()[0], 3);
+}
+
+TEST(TurnOfOutTest, AThirdOutPickedOffBeforeTheBatterUpHadAPitch) {
+    // The batter at the plate has no at-bat in the half: the next at-bat,
+    // his lead-off of the next inning, is his turn; its pitcher was on the
+    // mound only if he came in during the inning of the pickoff.
+    for (const int entered : {3, 4}) {
+        SCOPED_TRACE(entered);
+        Side side;
+        side.out(3, "Ace", OutCode::FlyOut, 1);
+        side.out(3, "Ace", OutCode::FlyOut, 2);
+        side.reachThenOut(3, "Ace", ReachCode::Single, OutCode::PickedOff, 3);
+        AtBat& leadOff = side.out(4, "Lefty", OutCode::GroundOut, 1);
+        leadOff.pitcher.entryInning = static_cast<int16_t>(entered);
+        const TurnOfOut turn = TurnsOfOuts(side.atBats)[2];
+        EXPECT_EQ(turn.batterUp, 3);
+        EXPECT_EQ(turn.onTheMound, entered == 3 ? 3 : 2);
+    }
+    Side lastOfTheGame;
+    lastOfTheGame.out(8, "Ace", OutCode::FlyOut, 1);
+    lastOfTheGame.out(8, "Ace", OutCode::FlyOut, 2);
+    lastOfTheGame.reachThenOut(8, "Ace", ReachCode::Single, OutCode::CaughtStealing, 3);
+    const TurnOfOut turn = TurnsOfOuts(lastOfTheGame.atBats)[2];
+    EXPECT_EQ(turn.batterUp, 3);
+    EXPECT_EQ(turn.onTheMound, 2);
 }
 
 } // namespace
