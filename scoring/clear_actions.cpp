@@ -13,16 +13,27 @@ void dropLastAction(AtBat& batter) {
     --batter.lastAction;
 }
 
+// How many `pitch` actions stand before the last action.
+int heldBeforeLastAction(const AtBat& batter, ScoringAction pitch) {
+    return static_cast<int>(
+        std::count(batter.actions.begin(), batter.actions.begin() + batter.lastAction, pitch));
+}
+
 // A walk or strikeout chosen in a dialog stands for the pitches that made
 // it: once it is taken back, the list holds that many Ball or Strike actions
-// so that later Clear Last presses take the count down pitch by pitch.
-void replaceWithPitches(AtBat& batter, ScoringAction pitch, int wanted) {
+// so that later Clear Last presses take the count down pitch by pitch. With
+// the list too full for them the choice is taken back alone (false): every
+// pitch counted must keep its action.
+bool replaceWithPitches(AtBat& batter, ScoringAction pitch, int wanted) {
+    const int missing = std::max(wanted - heldBeforeLastAction(batter, pitch), 0);
+    if (batter.lastAction + missing > kMaxActions) {
+        return false;
+    }
     dropLastAction(batter);
-    const auto held =
-        std::count(batter.actions.begin(), batter.actions.begin() + batter.actionCount(), pitch);
-    for (auto i = held; i < wanted; ++i) {
+    for (int i = 0; i < missing; ++i) {
         AppendAction(batter, pitch);
     }
+    return true;
 }
 
 void clearFielders(AtBat& batter) {
@@ -62,6 +73,14 @@ void takeBackStrikeFill(AtBat& batter) {
     batter.strikes = before;
 }
 
+// Likewise a walk chosen in a dialog filled the count up to four balls.
+void takeBackBallFill(AtBat& batter) {
+    const auto before =
+        static_cast<int16_t>(std::min(heldBeforeLastAction(batter, ScoringAction::Ball), 3));
+    batter.pitches = static_cast<int16_t>(batter.pitches - (batter.balls - before));
+    batter.balls = before;
+}
+
 void takeBackStrike(ScoringContext& context, AtBat& batter) {
     batter.strikes = static_cast<int16_t>(batter.strikes - 2);
     batter.pitches = static_cast<int16_t>(batter.pitches - 2);
@@ -78,9 +97,12 @@ void takeBackOnBase(ScoringContext& context, AtBat& batter) {
     bool replaced = false;
     if (batter.reachCode == ReachCode::BaseOnBalls ||
         batter.reachCode == ReachCode::IntentionalWalk) {
-        takeBackBall(context, batter);
-        replaceWithPitches(batter, ScoringAction::Ball, 3);
-        replaced = true;
+        replaced = replaceWithPitches(batter, ScoringAction::Ball, 3);
+        if (replaced) {
+            takeBackBall(context, batter);
+        } else {
+            takeBackBallFill(batter);
+        }
     } else {
         if (reachFillsStrikes(batter.reachCode)) {
             takeBackStrikeFill(batter);
@@ -123,9 +145,12 @@ void takeBackOut(ScoringContext& context, AtBat& batter, int16_t outNumberAtOpen
         return;
     }
     if (isStrikeout(batter.outCode)) {
-        takeBackStrike(context, batter);
-        replaceWithPitches(batter, ScoringAction::Strike, 2);
-        replaced = true;
+        replaced = replaceWithPitches(batter, ScoringAction::Strike, 2);
+        if (replaced) {
+            takeBackStrike(context, batter);
+        } else {
+            takeBackStrikeFill(batter);
+        }
     } else {
         if (outFillsStrikes(batter.outCode)) {
             takeBackStrikeFill(batter);

@@ -1,6 +1,7 @@
 #include "scoring/modify_at_bat.h"
 #include "scoring/scoring_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -164,6 +165,60 @@ TEST_F(ClearAllTest, ClearLastNeverTakesACountBelowZero) {
             EXPECT_GE(batter.balls, 0);
             EXPECT_GE(batter.pitches, 0);
         }
+    }
+}
+
+// A walk or strikeout chosen in a dialog with the list nearly full: Clear
+// Last gives back the Ball or Strike actions it stands for when they fit,
+// and otherwise the at-bat exactly as before the choice. Either way every
+// pitch counted has its action, so Clear Last takes the count back to zero.
+TEST_F(ClearAllTest, AWalkOrStrikeoutTakenBackNearTheActionLimit) {
+    const struct {
+        const char* what;
+        A firstPitch;
+        int actionsBefore;
+        bool fits;
+        bool walk;
+    } cases[] = {
+        {"walk, three balls fit", A::Ball, 22, true, true},
+        {"walk at the limit", A::Ball, 24, false, true},
+        {"strikeout, two strikes fit", A::Strike, 23, true, false},
+        {"strikeout at the limit", A::Ball, 24, false, false},
+    };
+    values.settings.hitToOn = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        batter = atBatIn(0, doc.visitor.players[1]);
+        batter.pitcher = doc.home.pitcher;
+        c.firstPitch == A::Ball ? session().ball() : session().strike();
+        while (batter.actionCount() < c.actionsBefore) {
+            session().outNumberUp(); // changes nothing on a batter not out
+        }
+        const AtBat before = batter;
+        if (c.walk) {
+            session().chooseOnBase(ReachCode::BaseOnBalls);
+        } else {
+            prompts.yesNo = {true};
+            session().chooseBatterOut(OutCode::StrikeOutLooking);
+        }
+        ASSERT_EQ(batter.actionCount(), c.actionsBefore + 1);
+        session().clearLast();
+        const A pitch = c.walk ? A::Ball : A::Strike;
+        const std::vector<A> actions = actionsOf(batter);
+        const auto held = std::count(actions.begin(), actions.end(), pitch);
+        if (c.fits) {
+            EXPECT_EQ(c.walk ? batter.balls : batter.strikes, c.walk ? 3 : 2);
+            EXPECT_EQ(held, c.walk ? 3 : 2);
+            EXPECT_EQ(batter.onBase + batter.isOut, 0);
+        } else {
+            EXPECT_EQ(batter, before);
+        }
+        while (batter.lastAction >= 0) {
+            session().clearLast();
+        }
+        EXPECT_EQ(batter.balls, 0);
+        EXPECT_EQ(batter.strikes, 0);
+        EXPECT_EQ(batter.pitches, 0);
     }
 }
 
