@@ -89,9 +89,11 @@ TGameDialog::TGameDialog(QWidget* parent, GameDocument& game, ProgramValues& val
 
     auto* gameBox = new QGroupBox(this);
     auto* gameForm = new QFormLayout(gameBox);
-    gameForm->addRow(QStringLiteral("Da&te:"), m_date);
+    // Every letter of "Date" is the key of a button here; the date is the
+    // field the dialog opens on, so it does without one.
+    gameForm->addRow(QStringLiteral("Date:"), m_date);
     gameForm->addRow(QStringLiteral("T&ime:"), m_time);
-    auto* seasonLabel = new QLabel(QStringLiteral("Sea&son:"), gameBox);
+    auto* seasonLabel = new QLabel(QStringLiteral("Seaso&n:"), gameBox);
     seasonLabel->setBuddy(m_season);
     gameForm->addRow(seasonLabel, season);
     gameForm->addRow(QStringLiteral("&Field:"), m_field);

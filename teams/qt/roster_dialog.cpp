@@ -50,7 +50,7 @@ TRosterDialog::TRosterDialog(QWidget* parent, Team& team, Sound& sound)
     : ModalDialog(parent), m_team(team), m_sound(sound), m_editor(team) {
     auto* grid = new QGridLayout(this);
     m_roster = listWithTitle(this, grid, 0, QStringLiteral("Current &Roster"), "roster");
-    m_lineup = listWithTitle(this, grid, 1, QStringLiteral("Current &Lineup"), "lineup");
+    m_lineup = listWithTitle(this, grid, 1, QStringLiteral("Current L&ineup"), "lineup");
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("name"));

@@ -39,7 +39,7 @@ TTeamDialog::TTeamDialog(QWidget* parent, Team& team, bool rosterEditingAllowed,
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Team &Name:"), m_name);
-    form->addRow(QStringLiteral("C&oach:"), m_coach);
+    form->addRow(QStringLiteral("Co&ach:"), m_coach);
     form->addRow(QStringLiteral("&Manager:"), m_manager);
 
     auto* ball = new QLabel(this);
