@@ -3,6 +3,7 @@
 #include "data/cp1252.h"
 #include "interchange/event_teams.h"
 #include "interchange/hit_locations.h"
+#include "scoring/turn_of_out.h"
 
 #include <algorithm>
 #include <array>
@@ -98,6 +99,59 @@ int16_t reachedBase(const AtBat& atBat) {
     default:
         return 1;
     }
+}
+
+// How well the batter's play fits the runner's out: 2 for the plays that
+// usually make it (a double or triple play, a force on a fielder's choice,
+// a runner thrown out as the batter reaches), 1 for one that can (a force
+// as the batter reaches on a hit or an error, an out on a ball in play), 0.
+int playFit(const AtBat& batter, const AtBat& runner) {
+    const bool multiple = batter.outCode == OutCode::DoublePlay ||
+                          batter.outCode == OutCode::GroundedIntoDoublePlay ||
+                          batter.outCode == OutCode::TriplePlay;
+    const bool reached = batter.onBase != 0 && PutBallInPlay(batter);
+    if (multiple) {
+        return 2;
+    }
+    if (runner.outCode == OutCode::ForcedOut) {
+        if (batter.onBase != 0 && batter.reachCode == ReachCode::FieldersChoice) {
+            return 2;
+        }
+        return reached ? 1 : 0;
+    }
+    if (reached) {
+        return 2;
+    }
+    return PutBallInPlay(batter) ? 1 : 0;
+}
+
+// During whose turn at bat each out on the bases was made, by the rules the
+// statistics credit the pitcher by. Where several turns with the same
+// pitcher are open to an out, those rules give the earliest: the pitcher is
+// all they need. A play-by-play needs the play, so the rules are asked a
+// second time with every turn's pitcher told apart, which makes them choose
+// by what the batters did (a double play, a fielder's choice, a ball put in
+// play). Both answers lie among the turns open to the out with the pitcher
+// the statistics credit; the one whose play fits the out better is taken.
+std::vector<int> turnsOfOuts(const std::vector<AtBat>& atBats) {
+    std::vector<int> turns = TurnsOfOuts(atBats);
+    std::vector<AtBat> apart = atBats;
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        setText(apart[i].pitcher.name, std::to_string(i));
+    }
+    const std::vector<int> byPlay = TurnsOfOuts(apart);
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const AtBat& runner = atBats[i];
+        const auto fit = [&](int turn) {
+            return turn >= 0 ? playFit(atBats[static_cast<std::size_t>(turn)], runner) : -1;
+        };
+        const bool betweenPitches =
+            runner.outCode == OutCode::CaughtStealing || runner.outCode == OutCode::PickedOff;
+        if (!betweenPitches && fit(byPlay[i]) > fit(turns[i])) {
+            turns[i] = byPlay[i];
+        }
+    }
+    return turns;
 }
 
 class GameWriter {
@@ -357,7 +411,7 @@ private:
     // the runners on base, and their caught stealing and pickoffs once the
     // outs before them are made.
     void runnersOwnPlays(int16_t inning, int team, const std::vector<AtBat>& atBats,
-                         const AtBat& batter) {
+                         const AtBat& batter, int up) {
         for (bool moved = true; moved;) {
             moved = false;
             for (int base = 3; base >= 1; --base) {
@@ -387,10 +441,7 @@ private:
                     moved = true;
                     break;
                 }
-                const bool ownOut = runner.outCode == OutCode::CaughtStealing ||
-                                    runner.outCode == OutCode::PickedOff;
-                if (runner.isOut != 0 && ownOut && runner.base == base &&
-                    m_outs + 1 >= runner.outNumber) {
+                if (runner.isOut != 0 && betweenPitches(runner) && turnOfOut(index) <= up) {
                     const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
                     const std::string text = runner.outCode == OutCode::CaughtStealing
                                                  ? "CS" + baseText(next) + "(" +
@@ -582,14 +633,21 @@ private:
                batter.outCode == OutCode::TriplePlay;
     }
 
-    // Runners are put out on the batter's play on a double or triple play,
-    // or when the batter reaches (a force, a throw behind him).
-    bool outHere(const AtBat& batter, const AtBat& runner, int base) const {
-        const bool outNumberFits = multipleOuts(batter)
-                                       ? runner.outNumber > m_outs && runner.outNumber <= m_outs + 3
-                                       : batter.onBase != 0 && runner.outNumber == m_outs + 1;
-        return runner.isOut != 0 && runner.outCode != OutCode::CaughtStealing &&
-               runner.outCode != OutCode::PickedOff && runner.base == base && outNumberFits;
+    static bool betweenPitches(const AtBat& runner) {
+        return runner.outCode == OutCode::CaughtStealing || runner.outCode == OutCode::PickedOff;
+    }
+
+    // The turn at bat during which the at-bat's man was put out (-1: never),
+    // as the statistics see it: the outs go where they credit the pitcher.
+    int turnOfOut(int atBat) const { return m_turns[static_cast<std::size_t>(atBat)]; }
+
+    // A runner is put out on the play of the batter whose turn his out was
+    // made in, unless it was between pitches (caught stealing, picked off).
+    bool outHere(int batter, int runner) const {
+        const AtBat& record =
+            m_game.atBats(sideOf(m_battingTeam))[static_cast<std::size_t>(runner)];
+        const int turn = turnOfOut(runner);
+        return record.isOut != 0 && !betweenPitches(record) && turn >= 0 && turn <= batter;
     }
 
     void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
@@ -605,8 +663,7 @@ private:
         int outsMade = outsOnPlay;
         for (int base = 1; base <= 3; ++base) {
             const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
-            outsMade += runnerIndex >= 0 &&
-                        outHere(batter, atBats[static_cast<std::size_t>(runnerIndex)], base);
+            outsMade += runnerIndex >= 0 && outHere(index, runnerIndex);
         }
         const bool endsHalf = m_outs + outsMade >= 3;
         for (int base = 3; base >= 1; --base) {
@@ -648,7 +705,7 @@ private:
                 to = std::min(3, limit - 1); // he scores on a later play
             }
             to = std::max(std::min(to, limit == 4 ? 4 : limit - 1), minimum);
-            if (outHere(batter, runner, base)) {
+            if (outHere(index, runnerIndex)) {
                 // The other out of a double play has no fielders of its own:
                 // the batter's chain up to the relay made it (6-4 of 6-4-3).
                 std::string fielders = chainOf(runner.fielders, runner.fielderCount);
@@ -698,8 +755,15 @@ private:
             advances.push_back(advance);
             limit = to;
         }
-        // On base now; an out his record shows comes on a later play.
-        if (batter.onBase != 0 && batterBase < 4) {
+        // On base now; an out his record shows comes on a later play, or on
+        // his own when it was made during his turn (stretching a hit).
+        if (batter.onBase != 0 && batterBase < 4 && outHere(index, index)) {
+            const std::string fielders = fieldersOf(batter);
+            const int from = std::max<int>(batterBase, batter.base);
+            advances.push_back("BX" + baseText(std::min(from + 1, 4)) + "(" +
+                               (fielders.empty() ? "6" : fielders) + ")");
+            ++outsOnPlay;
+        } else if (batter.onBase != 0 && batterBase < 4) {
             next[static_cast<std::size_t>(batterBase)] = index;
         }
         // A batter who reaches on a dropped third strike goes to first
@@ -757,6 +821,7 @@ private:
         m_afterNoPlay = false;
         m_leadOff = id(atBats[static_cast<std::size_t>(indexes.front())].batter);
         m_halfAtBats = indexes;
+        m_turns = turnsOfOuts(atBats);
         for (int club = 0; club < 2; ++club) {
             entriesUpToAnAtBat(club, m_nextEntry[static_cast<std::size_t>(club)]);
         }
@@ -775,12 +840,19 @@ private:
                                PositionCode::PinchRunner, id(batter.batter));
                 }
             }
-            runnersOwnPlays(inning, team, atBats, batter);
+            runnersOwnPlays(inning, team, atBats, batter, index);
             if (batter.onBase == 0 && batter.isOut == 0) {
                 continue; // at the plate when the half ended
             }
             batterPlay(inning, team, atBats, index);
         }
+        // A runner caught stealing or picked off for the third out after the
+        // last batter's play: the next batter was at the plate.
+        const int last = indexes.back();
+        const std::size_t due = static_cast<std::size_t>(last) + 1 < atBats.size()
+                                    ? static_cast<std::size_t>(last) + 1
+                                    : static_cast<std::size_t>(last);
+        runnersOwnPlays(inning, team, atBats, atBats[due], last);
     }
 
     void earnedRuns() {
@@ -816,6 +888,7 @@ private:
     int m_battingTeam = 0;
     std::string m_leadOff;
     std::vector<int> m_halfAtBats; // this half's at-bats of the batting team
+    std::vector<int> m_turns;      // the batting team's TurnsOfOuts
     bool m_afterNoPlay = false;
 };
 

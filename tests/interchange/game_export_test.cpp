@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -64,17 +65,29 @@ std::vector<std::string> tablesOf(const GameDocument& game, const char* club) {
     return rows;
 }
 
+// Every out on the bases goes out on a turn of the pitcher the statistics
+// credit (Boston's Devers, on against Stumpf, forced out on Alcantara's
+// double play; Chicago's runners after the ejection and the pitching changes).
 TEST(GameExport, AnExportedGameImportsBackToTheSameStatistics) {
-    const GameDocument original = imported(fileText(kRetro + "2019BOS.EVA"));
-    const std::string exported = exportGame(original);
-    const GameDocument again = imported(exported);
-    for (const char* club : {"Detroit Tigers", "Boston Red Sox"}) {
-        EXPECT_EQ(tablesOf(again, club), tablesOf(original, club)) << club;
+    const std::vector<std::tuple<const char*, std::size_t, const char*, const char*>> games = {
+        {"2019BOS.EVA", 0, "Detroit Tigers", "Boston Red Sox"},
+        {"2019HOU.EVA", 0, "Seattle Mariners", "Houston Astros"},
+        {"2019ANA.EVA", 0, "Seattle Mariners", "Anaheim Angels"},
+        {"2019CHA.EVA", 0, "New York Yankees", "Chicago White Sox"}};
+    for (const auto& [file, which, visitor, home] : games) {
+        const GameDocument original = imported(fileText(kRetro + file), which);
+        // The clubs under the codes of the team file the import reads.
+        const std::map<std::string, std::string> codes = {{"New York Yankees", "NYA"},
+                                                          {"Chicago White Sox", "CHA"}};
+        const GameDocument again = imported(exportGame(original, 0, codes));
+        for (const char* club : {visitor, home}) {
+            EXPECT_EQ(tablesOf(again, club), tablesOf(original, club)) << file << ' ' << club;
+        }
+        EXPECT_EQ(again.visitorRuns, original.visitorRuns) << file;
+        EXPECT_EQ(again.homeRuns, original.homeRuns) << file;
+        EXPECT_EQ(again.winningPitcher.name, original.winningPitcher.name) << file;
+        EXPECT_EQ(again.losingPitcher.name, original.losingPitcher.name) << file;
     }
-    EXPECT_EQ(again.visitorRuns, original.visitorRuns);
-    EXPECT_EQ(again.homeRuns, original.homeRuns);
-    EXPECT_EQ(again.winningPitcher.name, original.winningPitcher.name);
-    EXPECT_EQ(again.losingPitcher.name, original.losingPitcher.name);
 }
 
 // Houston's game has runners forced out on a fielder's choice ("14(1)") and
