@@ -133,17 +133,27 @@ int playFit(const AtBat& batter, const AtBat& runner) {
 // by what the batters did (a double play, a fielder's choice, a ball put in
 // play). Both answers lie among the turns open to the out with the pitcher
 // the statistics credit; the one whose play fits the out better is taken.
+// The turn is the batter up when the out was made: one past the half's last
+// at-bat for a runner caught between pitches after the last batter was done.
 std::vector<int> turnsOfOuts(const std::vector<AtBat>& atBats) {
-    std::vector<int> turns = TurnsOfOuts(atBats);
+    std::vector<int> turns;
+    for (const TurnOfOut& turn : TurnsOfOuts(atBats)) {
+        turns.push_back(turn.batterUp);
+    }
     std::vector<AtBat> apart = atBats;
     for (std::size_t i = 0; i < apart.size(); ++i) {
         setText(apart[i].pitcher.name, std::to_string(i));
     }
-    const std::vector<int> byPlay = TurnsOfOuts(apart);
+    std::vector<int> byPlay;
+    for (const TurnOfOut& turn : TurnsOfOuts(apart)) {
+        byPlay.push_back(turn.batterUp);
+    }
     for (std::size_t i = 0; i < turns.size(); ++i) {
         const AtBat& runner = atBats[i];
         const auto fit = [&](int turn) {
-            return turn >= 0 ? playFit(atBats[static_cast<std::size_t>(turn)], runner) : -1;
+            return turn >= 0 && static_cast<std::size_t>(turn) < atBats.size()
+                       ? playFit(atBats[static_cast<std::size_t>(turn)], runner)
+                       : -1;
         };
         const bool betweenPitches =
             runner.outCode == OutCode::CaughtStealing || runner.outCode == OutCode::PickedOff;
@@ -852,7 +862,7 @@ private:
         const std::size_t due = static_cast<std::size_t>(last) + 1 < atBats.size()
                                     ? static_cast<std::size_t>(last) + 1
                                     : static_cast<std::size_t>(last);
-        runnersOwnPlays(inning, team, atBats, atBats[due], last);
+        runnersOwnPlays(inning, team, atBats, atBats[due], last + 1);
     }
 
     void earnedRuns() {
