@@ -79,3 +79,7 @@ std::optional<QString> chooseFile(QWidget* owner, const QString& caption, const 
     }
     return dialog.selectedFiles().constFirst();
 }
+
+QString nameCaption(const QString& name) {
+    return QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}

@@ -42,6 +42,10 @@ public:
     void reject() override;
 };
 
+// A button caption showing `name` as it is: an "&" in a team's name ("A&M")
+// is shown, not taken for an access key.
+QString nameCaption(const QString& name);
+
 enum class FileDialogPurpose { Open, Save };
 
 // The file dialog with `caption` and a name filter such as "*.tem". Opening

@@ -14,9 +14,10 @@ TPickTeamDialog::TPickTeamDialog(QWidget* parent, const std::string& home,
     : ModalDialog(parent) {
     setObjectName(QStringLiteral("PickTeam"));
     setWindowTitle(QStringLiteral("Pick Team"));
-    m_home = new QRadioButton(QString::fromStdString(utf8FromCp1252(home)), this);
+    m_home = new QRadioButton(nameCaption(QString::fromStdString(utf8FromCp1252(home))), this);
     m_home->setObjectName(QStringLiteral("home"));
-    m_visitor = new QRadioButton(QString::fromStdString(utf8FromCp1252(visitor)), this);
+    m_visitor =
+        new QRadioButton(nameCaption(QString::fromStdString(utf8FromCp1252(visitor))), this);
     m_visitor->setObjectName(QStringLiteral("visitor"));
     (visitorsAtBat ? m_visitor : m_home)->setChecked(true);
 

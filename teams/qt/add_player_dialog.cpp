@@ -42,9 +42,9 @@ TAddPlayerDialog::TAddPlayerDialog(QWidget* parent, const GameDocument& game, Si
     form->addRow(QStringLiteral("&Position:"), m_position);
     form->addRow(QStringLiteral("&Uniform #:"), m_uniform);
 
-    m_home = new QRadioButton(fromRecordText(game.home.header.name), this);
+    m_home = new QRadioButton(nameCaption(fromRecordText(game.home.header.name)), this);
     m_home->setObjectName(QStringLiteral("home"));
-    m_visitor = new QRadioButton(fromRecordText(game.visitor.header.name), this);
+    m_visitor = new QRadioButton(nameCaption(fromRecordText(game.visitor.header.name)), this);
     m_visitor->setObjectName(QStringLiteral("visitor"));
     (battingSide == Side::Visitor ? m_visitor : m_home)->setChecked(true);
     auto* team = new QGroupBox(QStringLiteral("Add Player To :"), this);

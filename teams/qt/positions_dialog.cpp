@@ -62,9 +62,9 @@ TPositionsDialog::TPositionsDialog(QWidget* parent, ScoringContext& context, AtB
     }
 
     const GameDocument& game = context.document;
-    m_home = new QRadioButton(fromRecordText(game.home.header.name), this);
+    m_home = new QRadioButton(nameCaption(fromRecordText(game.home.header.name)), this);
     m_home->setObjectName(QStringLiteral("home"));
-    m_visitor = new QRadioButton(fromRecordText(game.visitor.header.name), this);
+    m_visitor = new QRadioButton(nameCaption(fromRecordText(game.visitor.header.name)), this);
     m_visitor->setObjectName(QStringLiteral("visitor"));
     auto* teams = new QGroupBox(QStringLiteral("Select Team To Change"), this);
     auto* teamRow = new QHBoxLayout(teams);

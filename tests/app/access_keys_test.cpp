@@ -43,6 +43,7 @@
 #include <functional>
 #include <memory>
 
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -61,6 +62,7 @@ class AccessKeysTest : public QObject {
 
 private slots:
     void noWindowSharesAnAccessKey();
+    void teamNamesOnButtonsKeepTheirAmpersands();
 
 private:
     // Shows the window, notes its clashes under `name`, and closes it.
@@ -204,6 +206,37 @@ void AccessKeysTest::noWindowSharesAnAccessKey() {
     for (const QString& own : ownCaptions) {
         QVERIFY2(m_clashes.contains(own), qPrintable(QStringLiteral("no longer seen: ") + own));
     }
+}
+
+// The dialogs whose radio buttons bear the teams' names show an "&" in a
+// name as it is, and take no access key from it.
+void AccessKeysTest::teamNamesOnButtonsKeepTheirAmpersands() {
+    SilentSound sound;
+    RecordingPrompts prompts;
+    RecordingRepaint repaint;
+    GameDocument game = threeAtBatGame();
+    setText(game.home.header.name, "A&M Aggies");
+    setText(game.visitor.header.name, "Sons & Daughters");
+    ProgramValues values = scoringValues();
+    ScoringContext context{game, values, prompts, sound, repaint};
+    AtBat working = atBatIn(1, game.visitor.players[3]);
+
+    const auto shown = [](QWidget& dialog) {
+        QStringList names;
+        for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+            QVERIFY2(access_keys::keyOf(radio->text()).isEmpty(), qPrintable(radio->text()));
+            names << radio->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        names.sort();
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("A&M Aggies"), QStringLiteral("Sons & Daughters")}));
+    };
+    TAddPlayerDialog addPlayer(nullptr, game, Side::Visitor);
+    shown(addPlayer);
+    TPositionsDialog positions(nullptr, context, working);
+    shown(positions);
+    TPickTeamDialog pickTeam(nullptr, "A&M Aggies", "Sons & Daughters", true);
+    shown(pickTeam);
 }
 
 QTEST_MAIN(AccessKeysTest)
