@@ -114,7 +114,11 @@ void SubstitutionUndo::apply(ScoringContext& context, AtBat& working, Side side)
         return;
     }
     team.pitcher = *pitcher;
-    if (context.fieldingSide() == side && working.isOut == 0 && working.onBase == 0) {
+    // A pitcher still listed keeps the at-bat's name for him, which the
+    // scorer may have corrected there.
+    const bool handedBack = listed == copy.rend();
+    if (context.fieldingSide() == side && working.isOut == 0 && working.onBase == 0 &&
+        (handedBack || sameName(working.pitcher, *pitcher))) {
         working.pitcher = *pitcher;
     }
 

@@ -210,6 +210,20 @@ TEST_F(RosterActionsTest, UndoOfRemovingTheDesignatedHitterRestoresHim) {
     }
 }
 
+// The at-bat's pitcher was corrected by name in the at-bat itself; taking
+// back a substitution that leaves the pitcher in the game keeps that name.
+TEST_F(RosterActionsTest, UndoKeepsTheAtBatsCorrectedPitcher) {
+    game.home.addPlayer(makePlayer("Har Bench Glove", 44, PositionCode::Bench, 0));
+    substitute(Side::Home, 7, "Har Bench Glove", PositionCode::LeftField);
+    setText(working.pitcher.name, "Har Corrected");
+    SubstitutionUndo undo(game);
+    ASSERT_TRUE(undo.remove(Side::Home, 0, prompts));
+    undo.confirm(context, working);
+    EXPECT_EQ(rosterPlayer(Side::Home, "Har Batter 7").battingOrder, 7);
+    EXPECT_EQ(textOf(game.home.pitcher.name), "Har Batter 1");
+    EXPECT_EQ(textOf(working.pitcher.name), "Har Corrected");
+}
+
 TEST_F(RosterActionsTest, AddPlayerPutsANamelessManOnTheBench) {
     ASSERT_EQ(addRosterPlayer(game, prompts, Side::Home, "", PositionCode::Bench, -1),
               AddedPlayer::Added);
