@@ -660,6 +660,26 @@ private:
         return record.isOut != 0 && !betweenPitches(record) && turn >= 0 && turn <= batter;
     }
 
+    // Whether a batter after `index` in this half makes a play a runner can
+    // score on: he reaches, or is put out on the ground or on a sacrifice
+    // before the third out.
+    bool playLaterInHalf(const std::vector<AtBat>& atBats, int index) const {
+        return std::any_of(m_halfAtBats.begin(), m_halfAtBats.end(), [&](int later) {
+            const AtBat& atBat = atBats[static_cast<std::size_t>(later)];
+            if (later <= index) {
+                return false;
+            }
+            if (atBat.onBase != 0) {
+                return true;
+            }
+            const bool scoringOut =
+                atBat.outCode == OutCode::GroundOut || atBat.outCode == OutCode::BuntOut ||
+                atBat.outCode == OutCode::SacrificeFly || atBat.outCode == OutCode::SacrificeBunt ||
+                atBat.outCode == OutCode::Sacrifice;
+            return atBat.isOut != 0 && scoringOut && atBat.outNumber < 3;
+        });
+    }
+
     void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
         const AtBat& batter = atBats[static_cast<std::size_t>(index)];
         const auto [basic, inPlay] = basicPlay(batter);
@@ -691,7 +711,9 @@ private:
                 ++to;
             }
             const bool battedIn = battedInByDefault(batter, base);
-            if (!(to == 4 && budget > 0 && battedIn)) {
+            // A run no later batter's play of the half can bring in scores now.
+            const bool lastChance = to == 4 && !playLaterInHalf(atBats, index);
+            if (!(to == 4 && budget > 0 && battedIn) && !lastChance) {
                 to = std::min(to, base + usualBases(batter));
             }
             // No runner stays on or behind the batter's base, nor on or behind
@@ -711,7 +733,8 @@ private:
             const bool forced = minimum > base;
             to = std::max(to, minimum);
             if (to == 4 && limit == 4 && battedIn && budget <= 0 && !(forced && base == 3) &&
-                batter.reachCode != ReachCode::HomeRun && batter.reachCode != ReachCode::Triple) {
+                !lastChance && batter.reachCode != ReachCode::HomeRun &&
+                batter.reachCode != ReachCode::Triple) {
                 to = std::min(3, limit - 1); // he scores on a later play
             }
             to = std::max(std::min(to, limit == 4 ? 4 : limit - 1), minimum);

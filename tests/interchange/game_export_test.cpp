@@ -164,6 +164,20 @@ TEST(GameExport, NoRunScoresOnAThirdOutForce) {
     }
 }
 
+// Anaheim's fourth: Goodwin on first scores on Simmons' single (an error
+// let him in, no RBI) and the half ends on the next batter's line out, so
+// there is no later play to bring him home on.
+TEST(GameExport, ARunnerScoresOnThePlayWhenNoLaterOneCanBringHimIn) {
+    const GameDocument game = imported(fileText(kRetro + "2019ANA.EVA"), 2);
+    const std::string exported = exportGame(game);
+    const auto records = recordsFrom(exported, "play,4,1," + playerIdFor("Andrelton Simmons"));
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records[0].find(";1-H(UR)(NR)"), std::string::npos) << records[0];
+    const GameDocument again = imported(exported);
+    EXPECT_EQ(again.homeRuns, game.homeRuns);
+    EXPECT_EQ(tablesOf(again, "Anaheim Angels"), tablesOf(game, "Anaheim Angels"));
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
