@@ -660,6 +660,19 @@ private:
         return record.isOut != 0 && !betweenPitches(record) && turn >= 0 && turn <= batter;
     }
 
+    // The runs a batter batted in for runners already on base.
+    static int laterRbi(const AtBat& atBat) {
+        return atBat.rbi - (atBat.reachCode == ReachCode::HomeRun ? 1 : 0);
+    }
+
+    // Whether a batter after `index` in this half has runs batted in for
+    // runners on base: a run that would score without one waits for him.
+    bool rbiLaterInHalf(const std::vector<AtBat>& atBats, int index) const {
+        return std::any_of(m_halfAtBats.begin(), m_halfAtBats.end(), [&](int later) {
+            return later > index && laterRbi(atBats[static_cast<std::size_t>(later)]) > 0;
+        });
+    }
+
     // Whether a batter after `index` in this half makes a play a runner can
     // score on: he reaches, or is put out on the ground or on a sacrifice
     // before the third out.
@@ -669,7 +682,7 @@ private:
             if (later <= index) {
                 return false;
             }
-            if (atBat.onBase != 0) {
+            if (atBat.onBase != 0 || laterRbi(atBat) || atBat.outCode == OutCode::SacrificeFly) {
                 return true;
             }
             const bool scoringOut =
@@ -732,9 +745,9 @@ private:
             }
             const bool forced = minimum > base;
             to = std::max(to, minimum);
-            if (to == 4 && limit == 4 && battedIn && budget <= 0 && !(forced && base == 3) &&
-                !lastChance && batter.reachCode != ReachCode::HomeRun &&
-                batter.reachCode != ReachCode::Triple) {
+            const bool waits = battedIn ? budget <= 0 : rbiLaterInHalf(atBats, index);
+            if (to == 4 && limit == 4 && waits && !(forced && base == 3) && !lastChance &&
+                batter.reachCode != ReachCode::HomeRun && batter.reachCode != ReachCode::Triple) {
                 to = std::min(3, limit - 1); // he scores on a later play
             }
             to = std::max(std::min(to, limit == 4 ? 4 : limit - 1), minimum);
