@@ -660,6 +660,13 @@ private:
         return record.isOut != 0 && !betweenPitches(record) && turn >= 0 && turn <= batter;
     }
 
+    // A ball caught in the air that runners can tag up on.
+    static bool tagUpPlay(const AtBat& batter) {
+        return batter.onBase == 0 &&
+               (batter.outCode == OutCode::FlyOut || batter.outCode == OutCode::LineDrive ||
+                batter.outCode == OutCode::FoulFlyOut || batter.outCode == OutCode::SacrificeFly);
+    }
+
     // The runs a batter batted in for runners already on base.
     static int laterRbi(const AtBat& atBat) {
         return atBat.rbi - (atBat.reachCode == ReachCode::HomeRun ? 1 : 0);
@@ -727,7 +734,20 @@ private:
             // A run no later batter's play of the half can bring in scores now.
             const bool lastChance = to == 4 && !playLaterInHalf(atBats, index);
             if (!(to == 4 && budget > 0 && battedIn) && !lastChance) {
+                const int gained = to;
                 to = std::min(to, base + usualBases(batter));
+                // He tags up on a ball caught in the air when the runner
+                // behind him is still to steal (or take on a wild pitch) his
+                // base.
+                if (to == base && gained > base && base < 3 && tagUpPlay(batter) && !endsHalf) {
+                    const int behind = m_bases[static_cast<std::size_t>(base - 1)];
+                    if (base >= 2 && behind >= 0 &&
+                        ownPlay(atBats[static_cast<std::size_t>(behind)]
+                                    .advanceCodes[static_cast<std::size_t>(base - 2)]) &&
+                        atBats[static_cast<std::size_t>(behind)].base >= base) {
+                        to = base + 1;
+                    }
+                }
             }
             // No runner stays on or behind the batter's base, nor on or behind
             // the bases the runners behind him must take: a force.
