@@ -178,6 +178,34 @@ TEST(GameExport, ARunnerScoresOnThePlayWhenNoLaterOneCanBringHimIn) {
     EXPECT_EQ(tablesOf(again, "Anaheim Angels"), tablesOf(game, "Anaheim Angels"));
 }
 
+// Anaheim's sixth against Oakland: Rengifo, on third when Lucroy grounds
+// into a double play, waits there for Trout's single, which has the RBI.
+TEST(GameExport, ARunWaitsForTheBatterWhoDroveItIn) {
+    const GameDocument game = imported(fileText(kRetro + "2019ANA.EVA"), 3);
+    const std::string exported = exportGame(game);
+    const auto lucroy = recordsFrom(exported, "play,6,1," + playerIdFor("Jonathan Lucroy"));
+    ASSERT_FALSE(lucroy.empty());
+    EXPECT_EQ(lucroy[0].find("-H"), std::string::npos) << lucroy[0];
+    const auto trout = recordsFrom(exported, "play,6,1," + playerIdFor("Mike Trout"));
+    ASSERT_FALSE(trout.empty());
+    EXPECT_NE(trout[0].find("3-H"), std::string::npos) << trout[0];
+    EXPECT_EQ(trout[0].find("(NR)"), std::string::npos) << trout[0];
+}
+
+// Tampa Bay's sixth: Wendle tags up to third on Pham's fly ball, so that
+// Meadows can steal second behind him.
+TEST(GameExport, ARunnerTagsUpWhenTheRunnerBehindStealsHisBase) {
+    const GameDocument game = imported(fileText(kRetro + "2019ANA.EVA"), 4);
+    const std::string exported = exportGame(game);
+    const auto pham = recordsFrom(exported, "play,6,0," + playerIdFor("Tommy Pham") + ",21");
+    ASSERT_GE(pham.size(), 4u);
+    EXPECT_NE(pham[0].find("9/F/9.2-3"), std::string::npos) << pham[0];
+    const bool stolen = std::any_of(pham.begin(), pham.begin() + 4, [](const std::string& r) {
+        return r.substr(r.size() - 4) == ",SB2";
+    });
+    EXPECT_TRUE(stolen) << exported.substr(exported.find(pham[0]), 300);
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
