@@ -421,7 +421,7 @@ private:
     // the runners on base, and their caught stealing and pickoffs once the
     // outs before them are made.
     void runnersOwnPlays(int16_t inning, int team, const std::vector<AtBat>& atBats,
-                         const AtBat& batter, int up) {
+                         const AtBat& batter, int up, bool batterPlays) {
         for (bool moved = true; moved;) {
             moved = false;
             for (int base = 3; base >= 1; --base) {
@@ -448,6 +448,20 @@ private:
                     if (next < 4) {
                         m_bases[static_cast<std::size_t>(next)] = index;
                     }
+                    moved = true;
+                    break;
+                }
+                // With no play of the batter's to put him out on (the batter
+                // still at the plate when the half ended) an out of another
+                // kind is an advance of its own: "OA.1X2(26)".
+                if (runner.isOut != 0 && !betweenPitches(runner) && !batterPlays &&
+                    turnOfOut(index) >= 0 && turnOfOut(index) <= up) {
+                    const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
+                    play(inning, team, batter, "00", "",
+                         "OA." + std::to_string(base) + "X" + baseText(next) + "(" +
+                             (fielders.empty() ? "2" : fielders) + ")");
+                    m_bases[static_cast<std::size_t>(base)] = -1;
+                    ++m_outs;
                     moved = true;
                     break;
                 }
@@ -906,19 +920,20 @@ private:
                                PositionCode::PinchRunner, id(batter.batter));
                 }
             }
-            runnersOwnPlays(inning, team, atBats, batter, index);
-            if (batter.onBase == 0 && batter.isOut == 0) {
+            const bool batterPlays = batter.onBase != 0 || batter.isOut != 0;
+            runnersOwnPlays(inning, team, atBats, batter, index, batterPlays);
+            if (!batterPlays) {
                 continue; // at the plate when the half ended
             }
             batterPlay(inning, team, atBats, index);
         }
-        // A runner caught stealing or picked off for the third out after the
-        // last batter's play: the next batter was at the plate.
+        // A runner put out for the third out after the last batter's play:
+        // the next batter was at the plate.
         const int last = indexes.back();
         const std::size_t due = static_cast<std::size_t>(last) + 1 < atBats.size()
                                     ? static_cast<std::size_t>(last) + 1
                                     : static_cast<std::size_t>(last);
-        runnersOwnPlays(inning, team, atBats, atBats[due], last + 1);
+        runnersOwnPlays(inning, team, atBats, atBats[due], last + 1, false);
     }
 
     void earnedRuns() {

@@ -206,6 +206,17 @@ TEST(GameExport, ARunnerTagsUpWhenTheRunnerBehindStealsHisBase) {
     EXPECT_TRUE(stolen) << exported.substr(exported.find(pham[0]), 300);
 }
 
+// Cleveland's eighth ends with Martin at the plate: the runner on first is
+// run down between first and second, an out no batter's play can carry.
+TEST(GameExport, AnOutWithTheBatterStillAtThePlateIsAnAdvanceOfItsOwn) {
+    const GameDocument game = imported(fileText(kRetro + "2019CLE.EVA"));
+    const std::string exported = exportGame(game);
+    const auto records = recordsFrom(exported, "play,8,1," + playerIdFor("Leonys Martin"));
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_NE(records[0].find(",OA.1X2(26)"), std::string::npos) << records[0];
+    EXPECT_EQ(records[1].substr(0, 7), "play,9,") << records[1];
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
