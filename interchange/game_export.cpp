@@ -46,6 +46,13 @@ bool ownPlay(AdvanceCode code) {
            code == AdvanceCode::PassedBall || code == AdvanceCode::Balk;
 }
 
+// Codes of a base gained on a misplay during a batter's play.
+bool misplay(AdvanceCode code) {
+    return code == AdvanceCode::Error || code == AdvanceCode::PreviousError ||
+           code == AdvanceCode::PreviousWildPitch || code == AdvanceCode::PreviousPassedBall ||
+           code == AdvanceCode::PreviousBalk;
+}
+
 const char* ownPlayText(AdvanceCode code) {
     switch (code) {
     case AdvanceCode::StolenBase:
@@ -749,7 +756,12 @@ private:
             const bool lastChance = to == 4 && !playLaterInHalf(atBats, index);
             if (!(to == 4 && budget > 0 && battedIn) && !lastChance) {
                 const int gained = to;
-                to = std::min(to, base + usualBases(batter));
+                // Bases taken on a misplay of the play come on top.
+                int misplays = 0;
+                for (int b = base + 1; b <= gained; ++b) {
+                    misplays += misplay(runner.advanceCodes[static_cast<std::size_t>(b - 2)]);
+                }
+                to = std::min(to, base + usualBases(batter) + misplays);
                 // He tags up on a ball caught in the air when the runner
                 // behind him is still to steal (or take on a wild pitch) his
                 // base.

@@ -217,6 +217,29 @@ TEST(GameExport, AnOutWithTheBatterStillAtThePlateIsAnAdvanceOfItsOwn) {
     EXPECT_EQ(records[1].substr(0, 7), "play,9,") << records[1];
 }
 
+// Kansas City's sixth: Owings goes from first to third on Merrifield's
+// fielder's choice and two throwing errors, then steals home while
+// Merrifield steals second. Scored with the errors on his bases, the two
+// bases come with the fielder's choice, and the steals can follow.
+TEST(GameExport, BasesTakenOnAMisplayComeWithThePlay) {
+    GameDocument game = imported(fileText(kRetro + "2019KCA.EVA"));
+    std::vector<AtBat>& home = game.atBats(Side::Home);
+    const auto owings = std::find_if(home.begin(), home.end(), [](const AtBat& atBat) {
+        return atBat.inning == 5 && textOf(atBat.batter.name) == "Chris Owings";
+    });
+    ASSERT_NE(owings, home.end());
+    ASSERT_EQ(owings->base, 4);
+    owings->advanceCodes = {AdvanceCode::Error, AdvanceCode::Error, AdvanceCode::StolenBase};
+    const std::string exported = exportGame(game);
+    const auto records = recordsFrom(exported, "play,6,1," + playerIdFor("Whit Merrifield"));
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records[0].find(".1-3"), std::string::npos) << records[0];
+    const auto steal = std::find_if(records.begin(), records.end(), [](const std::string& r) {
+        return r.find(",SBH") != std::string::npos || r.find(";SBH") != std::string::npos;
+    });
+    EXPECT_NE(steal, records.end());
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
