@@ -108,16 +108,19 @@ int16_t reachedBase(const AtBat& atBat) {
     }
 }
 
+bool multipleOuts(const AtBat& batter) {
+    return batter.outCode == OutCode::DoublePlay ||
+           batter.outCode == OutCode::GroundedIntoDoublePlay ||
+           batter.outCode == OutCode::TriplePlay;
+}
+
 // How well the batter's play fits the runner's out: 2 for the plays that
 // usually make it (a double or triple play, a force on a fielder's choice,
 // a runner thrown out as the batter reaches), 1 for one that can (a force
 // as the batter reaches on a hit or an error, an out on a ball in play), 0.
 int playFit(const AtBat& batter, const AtBat& runner) {
-    const bool multiple = batter.outCode == OutCode::DoublePlay ||
-                          batter.outCode == OutCode::GroundedIntoDoublePlay ||
-                          batter.outCode == OutCode::TriplePlay;
     const bool reached = batter.onBase != 0 && PutBallInPlay(batter);
-    if (multiple) {
+    if (multipleOuts(batter)) {
         return 2;
     }
     if (runner.outCode == OutCode::ForcedOut) {
@@ -656,12 +659,6 @@ private:
         default:
             return 1;
         }
-    }
-
-    static bool multipleOuts(const AtBat& batter) {
-        return batter.outCode == OutCode::DoublePlay ||
-               batter.outCode == OutCode::GroundedIntoDoublePlay ||
-               batter.outCode == OutCode::TriplePlay;
     }
 
     static bool betweenPitches(const AtBat& runner) {
