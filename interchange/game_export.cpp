@@ -942,6 +942,14 @@ private:
         const std::size_t due = static_cast<std::size_t>(last) + 1 < atBats.size()
                                     ? static_cast<std::size_t>(last) + 1
                                     : static_cast<std::size_t>(last);
+        // A reliever who came in during this half before that out pitched
+        // to him: his entry comes first.
+        const Player& reliever = atBats[due].pitcher;
+        if (const auto entered = entryOf(fielding, nameOf(reliever), PositionCode::Pitcher);
+            entered && static_cast<int>(due) != last &&
+            thisHalf(m_game.history(sideOf(fielding))[*entered])) {
+            enter(fielding, *entered, id(atBats[due].batter));
+        }
         runnersOwnPlays(inning, team, atBats, atBats[due], last + 1, false);
     }
 

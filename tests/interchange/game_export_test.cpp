@@ -192,6 +192,19 @@ TEST(GameExport, ARunWaitsForTheBatterWhoDroveItIn) {
     EXPECT_EQ(trout[0].find("(NR)"), std::string::npos) << trout[0];
 }
 
+// Anaheim's third against Oakland ends with Lucroy at the plate and a runner
+// picked off against Wei-Chung Wang, who had just come in: Wang's entry
+// comes before the out, so that it is his.
+TEST(GameExport, AReliefPitcherComesInBeforeAnOutMadeAgainstHim) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019ANA.EVA"), 3));
+    const auto wang = exported.find("\"Wei-Chung Wang\",0,0,1\n");
+    const auto out = exported.find(",CS2(136)\n");
+    ASSERT_NE(wang, std::string::npos);
+    ASSERT_NE(out, std::string::npos);
+    EXPECT_LT(wang, out);
+    EXPECT_LT(out, exported.find("play,4,0,"));
+}
+
 // Tampa Bay's sixth: Wendle tags up to third on Pham's fly ball, so that
 // Meadows can steal second behind him.
 TEST(GameExport, ARunnerTagsUpWhenTheRunnerBehindStealsHisBase) {
