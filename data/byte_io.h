@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Little-endian field-by-field writing of the stored records.
@@ -17,15 +18,15 @@ public:
     }
     template <typename Enum> void code(Enum value) { i16(static_cast<int16_t>(value)); }
     template <std::size_t N> void bytes(const std::array<char, N>& field) {
-        for (const char c : field) {
-            m_bytes.push_back(static_cast<uint8_t>(c));
-        }
+        m_bytes.insert(m_bytes.end(), field.begin(), field.end());
     }
     template <std::size_t N> void bytes(const std::array<uint8_t, N>& field) {
         m_bytes.insert(m_bytes.end(), field.begin(), field.end());
     }
 
     const std::vector<uint8_t>& data() const { return m_bytes; }
+    // The bytes written, handed over without a copy; the writer is then empty.
+    std::vector<uint8_t> release() { return std::move(m_bytes); }
     std::size_t size() const { return m_bytes.size(); }
 
 private:

@@ -8,13 +8,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// strerror_r: saves may run on several threads at once, and strerror may
+// hand every caller the same buffer.
 std::string systemError(int error) {
-    return std::strerror(error);
+    std::array<char, 256> buffer{};
+    return ::strerror_r(error, buffer.data(), buffer.size());
 }
 
 class FileDescriptor {
@@ -171,20 +175,23 @@ std::string temporaryPrefix(const SavePlace& place) {
 }
 constexpr const char* kTemporarySuffix = ".kvbsave";
 
-// Removes what a save of this file killed half-way left behind: temporary
-// files of processes that no longer run.
-void removeLeftovers(const SavePlace& place) {
-    DIR* folder = ::opendir(place.folder.c_str());
+// Removes what saves of these files killed half-way left behind: temporary
+// files of processes that no longer run. One read of the folder serves every
+// file named.
+void removeLeftovers(const std::string& folderPath, const std::set<std::string>& prefixes) {
+    DIR* folder = ::opendir(folderPath.c_str());
     if (folder == nullptr) {
         return;
     }
-    const std::string prefix = temporaryPrefix(place);
+    // Every prefix is as long: the hash is of a fixed width.
+    const std::size_t prefixLength = temporaryPrefix({}).size();
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) {
+        if (name.size() <= prefixLength || !name.ends_with(kTemporarySuffix) ||
+            prefixes.count(name.substr(0, prefixLength)) == 0) {
             continue;
         }
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const long pid = std::strtol(name.c_str() + prefixLength, nullptr, 10);
         const bool running = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
         if (!running) {
             ::unlinkat(::dirfd(folder), name.c_str(), 0);
@@ -245,7 +252,9 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         return failed("the file is read-only");
     }
 
-    removeLeftovers(place);
+    if (flush == SaveFlush::Now) {
+        removeLeftovers(place.folder, {temporaryPrefix(place)});
+    }
     const std::string prefix =
         place.folder + "/" + temporaryPrefix(place) + std::to_string(::getpid()) + "-";
     std::string temporary;
@@ -303,6 +312,14 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         }
     }
     return FileResult::success();
+}
+
+void removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& names) {
+    std::set<std::string> prefixes;
+    for (const std::string& name : names) {
+        prefixes.insert(temporaryPrefix({folder, name}));
+    }
+    removeLeftovers(folder, prefixes);
 }
 
 FileResult flushFolderToDisk(const std::string& folder) {

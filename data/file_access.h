@@ -32,10 +32,16 @@ FileResult readFileStart(const std::string& path, std::size_t count, const std::
 // file is still written beside and renamed over the target, so nobody sees a
 // half-written file under its name, but the flush to disk is left to one
 // flushFolderToDisk call at the end of the batch. Every save a scorer makes
-// flushes at once.
+// flushes at once. Nor does a batch save look for what killed saves left
+// beside its file, which would read the whole folder once a file: the batch
+// removes those once, with removeSaveLeftovers, before its first save.
 enum class SaveFlush { Now, Later };
 FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,
                           SaveFlush flush = SaveFlush::Now);
+
+// Removes what saves of the files `names` in `folder` killed half-way left
+// there, as each save of one of them would, in one read of the folder.
+void removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);
 
 // Flushes everything written into `folder` (its files and their names) to
 // disk: the end of a batch of `SaveFlush::Later` saves. Until it has succeeded

@@ -18,6 +18,20 @@ template <std::size_t N> std::string textOf(const FixedText<N>& field) {
     return std::string(field.begin(), end);
 }
 
+// True when the texts of the two fields (the bytes up to their first NUL)
+// are the same, found without copying either.
+template <std::size_t N> bool sameText(const FixedText<N>& a, const FixedText<N>& b) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+        if (a[i] == '\0') {
+            return true;
+        }
+    }
+    return true;
+}
+
 // Zero-fills the field and copies at most N - 1 bytes of `bytes`, so the
 // field always ends with a NUL.
 template <std::size_t N> void setText(FixedText<N>& field, std::string_view bytes) {

@@ -154,7 +154,7 @@ std::vector<uint8_t> encodeGameFile(const GameDocument& doc, const ProgramValues
     writeTeamSection(out, doc.visitor);
     out.i16(values.gameActive);
     if (values.gameActive == 0) {
-        return out.data();
+        return out.release();
     }
 
     ProgramState state = values.state;
@@ -193,7 +193,7 @@ std::vector<uint8_t> encodeGameFile(const GameDocument& doc, const ProgramValues
     for (const auto& player : doc.visitorHistory) {
         writePlayer(out, player);
     }
-    return out.data();
+    return out.release();
 }
 
 FileResult decodeGameFile(std::span<const uint8_t> bytes, const std::string& path,

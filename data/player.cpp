@@ -33,7 +33,7 @@ bool samePlayer(const Player& a, const Player& b) {
 }
 
 bool sameName(const Player& a, const Player& b) {
-    return textOf(a.name) == textOf(b.name);
+    return sameText(a.name, b.name);
 }
 
 std::string uniformText(int16_t uniformNumber) {

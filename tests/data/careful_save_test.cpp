@@ -2,6 +2,7 @@
 #include "data/game_file.h"
 #include "support/sample_records.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -90,13 +91,11 @@ TEST(CarefulSaveTest, TheLongestNameTheSystemAllowsSaves) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
 }
 
-TEST(CarefulSaveTest, ASaveKilledHalfWayLeavesTheOldFileAndTheNextSaveCleansUp) {
-    TemporaryFolder folder;
-    const std::string path = folder.file("game.gam");
-    ASSERT_TRUE(saveFileSafely(path, bytesOf("the old game")));
-    const std::string other = folder.file("other.gam");
-    ASSERT_TRUE(saveFileSafely(other, bytesOf("another game")));
-
+// Starts a save of `path` in another process and kills it as soon as its
+// temporary file is there; the file keeps its old bytes, and the temporary
+// file stays behind.
+void killSaveHalfWay(const std::string& folder, const std::string& path) {
+    const std::size_t before = namesIn(folder).size();
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
@@ -105,10 +104,9 @@ TEST(CarefulSaveTest, ASaveKilledHalfWayLeavesTheOldFileAndTheNextSaveCleansUp) 
         saveFileSafely(path, huge);
         ::_exit(0);
     }
-    // Killed as soon as its temporary file is there.
     bool caught = false;
     for (int i = 0; i < 200000 && !caught; ++i) {
-        caught = namesIn(folder.path()).size() > 2;
+        caught = namesIn(folder).size() > before;
         if (!caught) {
             ::usleep(50);
         }
@@ -118,6 +116,16 @@ TEST(CarefulSaveTest, ASaveKilledHalfWayLeavesTheOldFileAndTheNextSaveCleansUp) 
     ::waitpid(saver, &status, 0);
     ASSERT_TRUE(caught);
     ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(CarefulSaveTest, ASaveKilledHalfWayLeavesTheOldFileAndTheNextSaveCleansUp) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("game.gam");
+    ASSERT_TRUE(saveFileSafely(path, bytesOf("the old game")));
+    const std::string other = folder.file("other.gam");
+    ASSERT_TRUE(saveFileSafely(other, bytesOf("another game")));
+
+    ASSERT_NO_FATAL_FAILURE(killSaveHalfWay(folder.path(), path));
     EXPECT_EQ(fileText(path), "the old game");
     ASSERT_EQ(namesIn(folder.path()).size(), 3u);
 
@@ -127,6 +135,36 @@ TEST(CarefulSaveTest, ASaveKilledHalfWayLeavesTheOldFileAndTheNextSaveCleansUp) 
     ASSERT_TRUE(saveFileSafely(path, bytesOf("the new game")));
     EXPECT_EQ(fileText(path), "the new game");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"game.gam", "other.gam"}));
+}
+
+// A batch clears the leftovers of the files it is about to save in one read
+// of the folder; its saves do not read the folder again.
+TEST(CarefulSaveTest, ABatchRemovesTheLeftoversOfItsOwnFilesOnly) {
+    TemporaryFolder folder;
+    const std::string first = folder.file("first.gam");
+    const std::string second = folder.file("second.gam");
+    const std::string other = folder.file("other.gam");
+    for (const std::string& path : {first, second, other}) {
+        ASSERT_TRUE(saveFileSafely(path, bytesOf("old")));
+        ASSERT_NO_FATAL_FAILURE(killSaveHalfWay(folder.path(), path));
+    }
+    ASSERT_EQ(namesIn(folder.path()).size(), 6u);
+
+    ASSERT_TRUE(saveFileSafely(first, bytesOf("new"), SaveFlush::Later));
+    EXPECT_EQ(namesIn(folder.path()).size(), 6u);
+
+    removeSaveLeftovers(folder.path(), {"first.gam", "second.gam", "not there.gam"});
+    const auto names = namesIn(folder.path());
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& name) { return name.ends_with(".kvbsave"); }),
+              1);
+    // What is left is the other file's: its own save removes it.
+    ASSERT_TRUE(saveFileSafely(other, bytesOf("new")));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"first.gam", "other.gam", "second.gam"}));
+    EXPECT_EQ(fileText(first), "new");
+    EXPECT_EQ(fileText(second), "old");
 }
 
 } // namespace

@@ -96,6 +96,50 @@ TEST_F(RetroTest, ABadGameIsNamedByFileAndLineAndWritesNothing) {
         << refused.err;
 }
 
+// The games are scored side by side, but what the command prints comes in
+// the order of the files, and of two games with one id the one given last
+// stands, as when they were scored one after the other.
+TEST_F(RetroTest, ManyFilesReportInTheirOrderAndTheLastGameOfAnIdStands) {
+    std::string bad = fixture();
+    bad.replace(bad.find("HOU201909050"), 12, "HOU201909059");
+    bad.replace(bad.find("HR/89/F"), 7, "HQ/89/F");
+    std::string other = fixture();
+    other.replace(other.find("HOU201909050"), 12, "HOU201909051");
+    std::string later = fixture();
+    later.replace(later.find("2019/09/05"), 10, "2019/09/06");
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {folder.file("2019ONE.EVA"), fixture()},
+        {folder.file("2019TWO.EVA"), bad + other},
+        {folder.file("2019NOT.EVA"), "River Hawks\n"},
+        {folder.file("2019SIX.EVA"), later},
+    };
+    std::string arguments;
+    for (const auto& [path, text] : files) {
+        std::ofstream(path, std::ios::binary) << text;
+        arguments += path + " ";
+    }
+    const auto imported = kvbtool("retro import " + arguments + out);
+    EXPECT_EQ(imported.status, 1);
+    const std::vector<std::string> lines = {
+        files[0].first + ": 1 games, 110 plate appearances",
+        files[1].first + ":53: the play 'HQ/89/F.2-H' cannot be read",
+        files[1].first + ": 1 games, 110 plate appearances",
+        files[2].first + ":1: not an event file",
+        files[3].first + ": 1 games, 110 plate appearances",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = imported.err.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << imported.err;
+        at = found + line.size();
+    }
+    EXPECT_FALSE(std::filesystem::exists(out + "/HOU201909059.gam"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/HOU201909051.gam"));
+    const auto dumped = kvbtool("dump " + out + "/HOU201909050.gam");
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(json::parse(dumped.out)["info"]["dateDay"], 6);
+}
+
 TEST_F(RetroTest, ExportWritesImportedAndScoredGamesAsOneEventFile) {
     ASSERT_EQ(kvbtool("retro import " + kRetro + "2019HOU.EVA " + out).status, 0);
     // A game scored with the program, stopped in the second inning.

@@ -7,11 +7,16 @@
 #include "interchange/game_export.h"
 #include "interchange/game_import.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 // kvbtool retro import EVENTFILE... OUTDIR [--game ID]...
@@ -77,6 +82,95 @@ std::string summary(const std::string& file, const ImportTally& tally) {
     return line;
 }
 
+// One event file of the command line: what it holds, or why it cannot be
+// imported at all.
+struct ImportFile {
+    std::string path;
+    std::string refusal; // the whole error line
+    EventFile events;
+    std::map<std::string, std::string> teamNames;
+};
+
+// One game to import and how it went. The games are scored on several
+// threads at once; everything they print is printed afterwards, on this
+// thread, in the order of the files.
+struct GameJob {
+    std::size_t file = 0;
+    const EventGame* game = nullptr;
+    std::string error; // the whole error line; empty when the game is saved
+    ImportTally tally;
+    std::exception_ptr crash;
+};
+
+void importAndSave(GameJob& job, const ImportFile& file, const std::filesystem::path& outDir) {
+    const EventGame& game = *job.game;
+    ImportedGame imported;
+    std::string error;
+    if (!importGame(game, file.teamNames, imported, job.tally, error)) {
+        // "line 41: ..." becomes "FILE:41: ...".
+        job.error = file.path + ":" + error.substr(error.find(' ') + 1) + " (game " + game.id + ")";
+        return;
+    }
+    const std::string out = (outDir / (game.id + ".gam")).string();
+    if (const auto written =
+            writeGameFile(imported.document, out, imported.values, SaveFlush::Later);
+        !written) {
+        job.error = written.reason();
+    }
+}
+
+// Runs task(0) .. task(count - 1) on up to eight threads, this one among
+// them; the exception a task throws is kept at its index for the caller to
+// throw again where a run on one thread would have met it.
+std::vector<std::exception_ptr> inParallel(std::size_t count,
+                                           const std::function<void(std::size_t)>& task) {
+    std::vector<std::exception_ptr> crashes(count);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                task(i);
+            } catch (...) {
+                crashes[i] = std::current_exception();
+            }
+        }
+    };
+    constexpr std::size_t kMostThreads = 8;
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < std::min(threads, count); ++i) {
+        helpers.emplace_back(work);
+    }
+    work();
+    return crashes;
+}
+
+// The games are independent of one another but for their file: games of the
+// same id are saved one after the other in the order given, so that the last
+// one stands as it would in a run of one game at a time.
+void importAll(std::vector<GameJob>& jobs, const std::vector<ImportFile>& files,
+               const std::filesystem::path& outDir) {
+    std::map<std::string, std::vector<std::size_t>> byId;
+    std::vector<std::vector<std::size_t>*> units;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        auto& sameId = byId[jobs[i].game->id];
+        if (sameId.empty()) {
+            units.push_back(&sameId);
+        }
+        sameId.push_back(i);
+    }
+    inParallel(units.size(), [&](std::size_t unit) {
+        for (const std::size_t i : *units[unit]) {
+            try {
+                importAndSave(jobs[i], files[jobs[i].file], outDir);
+            } catch (...) {
+                jobs[i].crash = std::current_exception();
+            }
+        }
+    });
+}
+
 int runRetroImport(const std::vector<std::string>& args) {
     std::vector<std::string> paths;
     std::set<std::string> wanted;
@@ -102,46 +196,77 @@ int runRetroImport(const std::vector<std::string>& args) {
     if (!std::filesystem::is_directory(outDir, dirError)) {
         return fail("retro import: " + outDir.string() + " is not a folder");
     }
-    bool failed = false;
-    std::set<std::string> found;
-    for (const std::string& path : paths) {
+    std::vector<ImportFile> files(paths.size());
+    const auto readCrashes = inParallel(files.size(), [&](std::size_t f) {
+        ImportFile& file = files[f];
+        file.path = paths[f];
         std::string text;
-        if (!readText(path, text)) {
-            failed = true;
-            fail(path + ": cannot be read");
+        if (!readText(file.path, text)) {
+            file.refusal = file.path + ": cannot be read";
+            return;
+        }
+        file.events = readEventFile(text);
+        if (!file.events.error.empty()) {
+            file.refusal =
+                file.path + ":" + file.events.error.substr(file.events.error.find(' ') + 1);
+        }
+    });
+    std::vector<GameJob> jobs;
+    std::set<std::string> found;
+    std::vector<std::string> outNames;
+    // The files of one folder share its team file.
+    std::map<std::filesystem::path, std::map<std::string, std::string>> teamsOfFolder;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        ImportFile& file = files[f];
+        if (readCrashes[f]) {
+            break; // thrown again below, once the files before it are reported
+        }
+        if (!file.refusal.empty()) {
             continue;
         }
-        const EventFile file = readEventFile(text);
-        if (!file.error.empty()) {
+        const auto folder = std::filesystem::path(file.path).parent_path();
+        if (!teamsOfFolder.contains(folder)) {
+            teamsOfFolder[folder] = teamNamesBeside(file.path);
+        }
+        file.teamNames = teamsOfFolder[folder];
+        for (const EventGame& game : file.events.games) {
+            if (wanted.empty() || wanted.count(game.id) != 0) {
+                found.insert(game.id);
+                GameJob job;
+                job.file = f;
+                job.game = &game;
+                jobs.push_back(std::move(job));
+                outNames.push_back(game.id + ".gam");
+            }
+        }
+    }
+    removeSaveLeftovers(outDir.string(), outNames);
+    importAll(jobs, files, outDir);
+
+    bool failed = false;
+    std::size_t job = 0;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const ImportFile& file = files[f];
+        if (readCrashes[f]) {
+            std::rethrow_exception(readCrashes[f]);
+        }
+        if (!file.refusal.empty()) {
             failed = true;
-            fail(path + ":" + file.error.substr(file.error.find(' ') + 1));
+            fail(file.refusal);
             continue;
         }
-        const auto teamNames = teamNamesBeside(path);
         ImportTally tally;
-        for (const EventGame& game : file.games) {
-            if (!wanted.empty() && wanted.count(game.id) == 0) {
-                continue;
+        for (; job < jobs.size() && jobs[job].file == f; ++job) {
+            if (jobs[job].crash) {
+                std::rethrow_exception(jobs[job].crash);
             }
-            found.insert(game.id);
-            ImportedGame imported;
-            std::string error;
-            if (!importGame(game, teamNames, imported, tally, error)) {
+            tally.add(jobs[job].tally);
+            if (!jobs[job].error.empty()) {
                 failed = true;
-                // "line 41: ..." becomes "FILE:41: ...".
-                fail(path + ":" + error.substr(error.find(' ') + 1) + " (game " + game.id + ")");
-                continue;
-            }
-            const std::string out = (outDir / (game.id + ".gam")).string();
-            const auto written =
-                writeGameFile(imported.document, out, imported.values, SaveFlush::Later);
-            if (!written) {
-                failed = true;
-                fail(written.reason());
-                continue;
+                fail(jobs[job].error);
             }
         }
-        std::cerr << summary(path, tally) << '\n';
+        std::cerr << summary(file.path, tally) << '\n';
     }
     for (const std::string& id : wanted) {
         if (found.count(id) == 0) {
