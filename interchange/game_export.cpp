@@ -771,6 +771,13 @@ private:
                         to = base + 1;
                     }
                 }
+                // Nor does he stop on the base the batter is still to steal.
+                if (to == batterBase + 1 && to < 3 && gained > to && batter.isOut == 0 &&
+                    batterBase >= 1 && batterBase < 3 &&
+                    ownPlay(batter.advanceCodes[static_cast<std::size_t>(batterBase - 1)]) &&
+                    batter.base > batterBase) {
+                    ++to;
+                }
             }
             // No runner stays on or behind the batter's base, nor on or behind
             // the bases the runners behind him must take: a force.

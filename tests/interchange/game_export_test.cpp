@@ -230,6 +230,16 @@ TEST(GameExport, AnOutWithTheBatterStillAtThePlateIsAnAdvanceOfItsOwn) {
     EXPECT_EQ(records[1].substr(0, 7), "play,9,") << records[1];
 }
 
+// Cleveland's first at Boston: Lindor goes from first to third on
+// Mercado's fielder's choice, so that Mercado can steal second behind him.
+TEST(GameExport, ARunnerLeavesFreeTheBaseTheBatterStealsNext) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019BOS.EVA"), 1));
+    const auto records = recordsFrom(exported, "play,1,0," + playerIdFor("Oscar Mercado"));
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_NE(records[0].find("FC6/6.1-3"), std::string::npos) << records[0];
+    EXPECT_EQ(records[1].substr(records[1].size() - 4), ",SB2") << records[1];
+}
+
 // Kansas City's sixth: Owings goes from first to third on Merrifield's
 // fielder's choice and two throwing errors, then steals home while
 // Merrifield steals second. Scored with the errors on his bases, the two
