@@ -3,6 +3,8 @@
 #include "data/cp1252.h"
 #include "interchange/event_teams.h"
 #include "interchange/hit_locations.h"
+#include "scoring/batter_out.h"
+#include "scoring/on_base.h"
 #include "scoring/turn_of_out.h"
 
 #include <algorithm>
@@ -94,33 +96,13 @@ std::string fieldersOf(const AtBat& atBat) {
     return chainOf(atBat.fielders, atBat.fielderCount);
 }
 
-// The batter's base right after his own play.
-int16_t reachedBase(const AtBat& atBat) {
-    switch (atBat.reachCode) {
-    case ReachCode::Double:
-        return 2;
-    case ReachCode::Triple:
-        return 3;
-    case ReachCode::HomeRun:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
-bool multipleOuts(const AtBat& batter) {
-    return batter.outCode == OutCode::DoublePlay ||
-           batter.outCode == OutCode::GroundedIntoDoublePlay ||
-           batter.outCode == OutCode::TriplePlay;
-}
-
 // How well the batter's play fits the runner's out: 2 for the plays that
 // usually make it (a double or triple play, a force on a fielder's choice,
 // a runner thrown out as the batter reaches), 1 for one that can (a force
 // as the batter reaches on a hit or an error, an out on a ball in play), 0.
 int playFit(const AtBat& batter, const AtBat& runner) {
     const bool reached = batter.onBase != 0 && PutBallInPlay(batter);
-    if (multipleOuts(batter)) {
+    if (isMultipleOutPlay(batter.outCode)) {
         return 2;
     }
     if (runner.outCode == OutCode::ForcedOut) {
@@ -721,7 +703,8 @@ private:
     void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
         const AtBat& batter = atBats[static_cast<std::size_t>(index)];
         const auto [basic, inPlay] = basicPlay(batter);
-        const int16_t batterBase = batter.onBase != 0 ? reachedBase(batter) : 0;
+        const int16_t batterBase =
+            batter.onBase != 0 ? static_cast<int16_t>(baseOfReach(batter.reachCode)) : 0;
         int budget = batter.rbi - (batter.reachCode == ReachCode::HomeRun ? 1 : 0);
         std::vector<std::string> advances;
         std::string forcedChain; // the runners forced out, "54(1)"
@@ -813,9 +796,9 @@ private:
                 }
                 // A runner forced out is written in the batter's chain, as
                 // "54(1)3" or "14(1)": read back, he is forced again.
-                const bool inChain =
-                    runner.outCode == OutCode::ForcedOut &&
-                    (multipleOuts(batter) || batter.reachCode == ReachCode::FieldersChoice);
+                const bool inChain = runner.outCode == OutCode::ForcedOut &&
+                                     (isMultipleOutPlay(batter.outCode) ||
+                                      batter.reachCode == ReachCode::FieldersChoice);
                 if (inChain) {
                     forcedChain +=
                         chainAfter(forcedChain, fielders) + "(" + std::to_string(base) + ")";
@@ -885,7 +868,7 @@ private:
         // A double or triple play whose other outs the records place on
         // another play is written as the plain out.
         const int wanted = batter.outCode == OutCode::TriplePlay ? 3 : 2;
-        if (multipleOuts(batter) && outsOnPlay < wanted) {
+        if (isMultipleOutPlay(batter.outCode) && outsOnPlay < wanted) {
             text = text.substr(0, text.find('/')) + (fieldersOf(batter).size() > 1 ? "/G" : "/F");
         }
         for (std::size_t i = 0; i < advances.size(); ++i) {

@@ -135,6 +135,10 @@ bool isDoublePlay(OutCode code) {
     return code == OutCode::DoublePlay || code == OutCode::GroundedIntoDoublePlay;
 }
 
+bool isMultipleOutPlay(OutCode code) {
+    return isDoublePlay(code) || code == OutCode::TriplePlay;
+}
+
 bool isBattedBallOut(OutCode code) {
     switch (code) {
     case OutCode::GroundOut:

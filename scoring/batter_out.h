@@ -21,3 +21,5 @@ bool isBatterOutChoice(OutCode code);
 // Outs on a ball put in play, which ask where the ball was hit.
 bool isBattedBallOut(OutCode code);
 bool isDoublePlay(OutCode code);
+// A double or a triple play: the batter's out and one or two more on one play.
+bool isMultipleOutPlay(OutCode code);

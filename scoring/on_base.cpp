@@ -157,6 +157,19 @@ bool battedInOnReach(ReachCode code) {
     }
 }
 
+int baseOfReach(ReachCode code) {
+    switch (code) {
+    case ReachCode::Double:
+        return 2;
+    case ReachCode::Triple:
+        return 3;
+    case ReachCode::HomeRun:
+        return kHomePlate;
+    default:
+        return 1;
+    }
+}
+
 bool isBattedBallReach(ReachCode code) {
     switch (code) {
     case ReachCode::Single:

@@ -18,5 +18,9 @@ bool reachAddsPitch(ReachCode code);
 // Whether the reach fills in the third strike: the dropped third strikes.
 bool reachFillsStrikes(ReachCode code);
 
+// The base the reach itself puts the batter on, before any runner moves:
+// second on a double, third on a triple, home (4) on a home run, else first.
+int baseOfReach(ReachCode code);
+
 // Reaches on a ball put in play, which ask where the ball was hit.
 bool isBattedBallReach(ReachCode code);

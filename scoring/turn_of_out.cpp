@@ -1,5 +1,8 @@
 #include "scoring/turn_of_out.h"
 
+#include "scoring/batter_out.h"
+#include "scoring/on_base.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,25 +22,6 @@ bool betweenPitches(OutCode code) {
 
 bool neverOnOwnPlay(OutCode code) {
     return betweenPitches(code) || code == OutCode::ForcedOut;
-}
-
-// The base the batter's reach put him on.
-int basesOnReach(ReachCode code) {
-    switch (code) {
-    case ReachCode::Double:
-        return 2;
-    case ReachCode::Triple:
-        return 3;
-    case ReachCode::HomeRun:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
-bool severalOuts(const AtBat& atBat) {
-    return atBat.outCode == OutCode::DoublePlay ||
-           atBat.outCode == OutCode::GroundedIntoDoublePlay || atBat.outCode == OutCode::TriplePlay;
 }
 
 bool sacrifice(const AtBat& atBat) {
@@ -94,7 +78,7 @@ private:
         const AtBat& record = at(runner);
         Moment moment{runner, true};
         bool movedByPlay = false;
-        for (int base = basesOnReach(record.reachCode) + 1; base <= std::min<int>(record.base, 4);
+        for (int base = baseOfReach(record.reachCode) + 1; base <= std::min<int>(record.base, 4);
              ++base) {
             switch (record.advanceCodes[static_cast<std::size_t>(base - 2)]) {
             case AdvanceCode::BattedForward:
@@ -193,7 +177,7 @@ private:
         }
         for (const int t : {hi, lo}) {
             const int apart = std::abs(at(t).outNumber - runner.outNumber);
-            if (batterOut(at(t)) && severalOuts(at(t)) &&
+            if (batterOut(at(t)) && isMultipleOutPlay(at(t).outCode) &&
                 apart <= (at(t).outCode == OutCode::TriplePlay ? 2 : 1)) {
                 return t;
             }
@@ -217,7 +201,8 @@ private:
     }
 
     static bool outAfter(const AtBat& batter, const AtBat& runner) {
-        return batter.outNumber < runner.outNumber && (severalOuts(batter) || sacrifice(batter));
+        return batter.outNumber < runner.outNumber &&
+               (isMultipleOutPlay(batter.outCode) || sacrifice(batter));
     }
 
     std::span<const AtBat> m_atBats;
