@@ -83,7 +83,8 @@ private:
 };
 
 std::string allowOptions(const PrintArgs& args, std::initializer_list<const char*> allowed) {
-    for (const auto& [option, value] : args.options) {
+    for (const auto& entry : args.options) {
+        const std::string& option = entry.first;
         if (option != "--paper" && std::find_if(allowed.begin(), allowed.end(), [&](const char* a) {
                                        return option == a;
                                    }) == allowed.end()) {
