@@ -1,5 +1,6 @@
 #include "flow/pitcher_line.h"
 
+#include "scoring/batter_out.h"
 #include "scoring/half_inning.h"
 #include "scoring/on_base.h"
 
@@ -12,34 +13,11 @@ bool isHit(ReachCode code) {
            code == ReachCode::Triple || code == ReachCode::HomeRun;
 }
 
-// A ball put in play counts as a strike thrown.
+// A ball put in play counts as a strike thrown; only the at-bat on show
+// counts a thrown bat, as the window always has.
 bool putInPlay(const AtBat& atBat, bool onShow) {
-    if (isBattedBallReach(atBat.reachCode)) {
-        return true;
-    }
-    switch (atBat.outCode) {
-    case OutCode::GroundOut:
-    case OutCode::BuntOut:
-    case OutCode::FlyOut:
-    case OutCode::FoulFlyOut:
-    case OutCode::Sacrifice:
-    case OutCode::SacrificeFly:
-    case OutCode::SacrificeBunt:
-    case OutCode::TouchedByOwnBattedBall:
-    case OutCode::DoublePlay:
-    case OutCode::GroundedIntoDoublePlay:
-    case OutCode::TriplePlay:
-    case OutCode::IllegallyBattedBall:
-    case OutCode::LineDrive:
-    case OutCode::InfieldFly:
-        return true;
-    case OutCode::ThrownBat:
-        // Only the at-bat on show counts a thrown bat, as the window always
-        // has.
-        return onShow;
-    default:
-        return false;
-    }
+    return isBattedBallReach(atBat.reachCode) || outPutsBallInPlay(atBat.outCode) ||
+           (onShow && atBat.outCode == OutCode::ThrownBat);
 }
 
 void addAtBat(PitcherLine& line, const AtBat& atBat, bool onShow) {

@@ -135,6 +135,11 @@ bool isDoublePlay(OutCode code) {
     return code == OutCode::DoublePlay || code == OutCode::GroundedIntoDoublePlay;
 }
 
+bool outPutsBallInPlay(OutCode code) {
+    return isBattedBallOut(code) || code == OutCode::SacrificeBunt ||
+           code == OutCode::TouchedByOwnBattedBall || code == OutCode::IllegallyBattedBall;
+}
+
 bool isMultipleOutPlay(OutCode code) {
     return isDoublePlay(code) || code == OutCode::TriplePlay;
 }

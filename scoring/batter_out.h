@@ -21,5 +21,8 @@ bool isBatterOutChoice(OutCode code);
 // Outs on a ball put in play, which ask where the ball was hit.
 bool isBattedBallOut(OutCode code);
 bool isDoublePlay(OutCode code);
+// Outs made on a ball the batter put in play: those that ask where it was
+// hit, and the sacrifice bunt and the batted-ball violations.
+bool outPutsBallInPlay(OutCode code);
 // A double or a triple play: the batter's out and one or two more on one play.
 bool isMultipleOutPlay(OutCode code);

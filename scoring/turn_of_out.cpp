@@ -214,39 +214,7 @@ private:
 } // namespace
 
 bool PutBallInPlay(const AtBat& atBat) {
-    switch (atBat.reachCode) {
-    case ReachCode::Single:
-    case ReachCode::Bunt:
-    case ReachCode::Double:
-    case ReachCode::Triple:
-    case ReachCode::HomeRun:
-    case ReachCode::FieldersChoice:
-    case ReachCode::Error:
-    case ReachCode::AssistWithError:
-    case ReachCode::SacrificeWithError:
-        return true;
-    default:
-        break;
-    }
-    switch (atBat.outCode) {
-    case OutCode::GroundOut:
-    case OutCode::BuntOut:
-    case OutCode::FlyOut:
-    case OutCode::FoulFlyOut:
-    case OutCode::Sacrifice:
-    case OutCode::SacrificeFly:
-    case OutCode::SacrificeBunt:
-    case OutCode::TouchedByOwnBattedBall:
-    case OutCode::DoublePlay:
-    case OutCode::GroundedIntoDoublePlay:
-    case OutCode::TriplePlay:
-    case OutCode::IllegallyBattedBall:
-    case OutCode::LineDrive:
-    case OutCode::InfieldFly:
-        return true;
-    default:
-        return false;
-    }
+    return isBattedBallReach(atBat.reachCode) || outPutsBallInPlay(atBat.outCode);
 }
 
 std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats) {
