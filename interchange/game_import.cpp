@@ -254,8 +254,20 @@ private:
     void noteSubstitution(const EventRecord& record) {
         EventPlayer player;
         readEventPlayer(record, player); // checked when the rosters were made
-        m_substitutions.push_back({player.team == 0 ? Side::Visitor : Side::Home,
-                                   m_people.names.at(player.id), static_cast<int16_t>(player.slot),
+        const Side side = player.team == 0 ? Side::Visitor : Side::Home;
+        // A man announced and replaced before he played (a pinch hitter
+        // taken back for another when the pitcher changes) came into the
+        // game: the scorer confirms him before choosing the next man for
+        // that place, or the dialog would never list him.
+        const bool placeTaken = std::any_of(
+            m_substitutions.begin(), m_substitutions.end(), [&](const LineupEntry& entry) {
+                return entry.side == side && entry.slot == player.slot;
+            });
+        if (placeTaken) {
+            enterSubstitutions();
+        }
+        m_substitutions.push_back({side, m_people.names.at(player.id),
+                                   static_cast<int16_t>(player.slot),
                                    positionFromEvent(player.position)});
     }
 

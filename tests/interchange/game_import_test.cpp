@@ -271,6 +271,48 @@ TEST_F(HoustonGame, TheStolenBaseAndTheSacrificeFlyAreRecorded) {
     EXPECT_TRUE(sacrifice);
 }
 
+// Oakland at Anaheim, 25 September 2019 (the second game of 2019ANA.EVA):
+// in the sixth Grossman was announced to bat for Oakland's ninth place, a
+// pitching change followed and Murphy batted for Grossman before a pitch; in
+// the seventh Bour and Smith did the same for Anaheim. Retrosheet writes a
+// comment between those sub records; without it they stand in one visit to
+// Lineup Changes, and the history must be the same either way.
+TEST(AnaheimGame, APinchHitterReplacedBeforeAPitchEntersAtHisInning) {
+    const std::map<std::string, std::string> teams = readTeamFile(fileText(kRetro + "TEAM2019"));
+    const std::string text = fileText(kRetro + "2019ANA.EVA");
+    std::string uncommented;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("com,", 0) != 0) {
+            uncommented += line + "\n";
+        }
+    }
+    ImportTally tally;
+    std::string error;
+    ImportedGame commented;
+    ASSERT_TRUE(importGame(readEventFile(text).games.at(1), teams, commented, tally, error))
+        << error;
+    ImportedGame bare;
+    ASSERT_TRUE(importGame(readEventFile(uncommented).games.at(1), teams, bare, tally, error))
+        << error;
+    for (const auto& [history, name, inning, top] :
+         {std::tuple{&bare.document.visitorHistory, "Robbie Grossman", 5, 1},
+          std::tuple{&bare.document.visitorHistory, "Sean Murphy", 5, 1},
+          std::tuple{&bare.document.homeHistory, "Justin Bour", 6, 0},
+          std::tuple{&bare.document.homeHistory, "Kevan Smith", 6, 0}}) {
+        const auto entry = std::find_if(history->begin(), history->end(), [&](const Player& p) {
+            return textOf(p.name) == name;
+        });
+        ASSERT_NE(entry, history->end()) << name;
+        EXPECT_EQ(entry->position, PositionCode::PinchHitter) << name;
+        EXPECT_EQ(entry->battingOrder, 9) << name;
+        EXPECT_EQ(entry->entryInning, inning) << name;
+        EXPECT_EQ(entry->entryTop, top) << name;
+    }
+    EXPECT_EQ(bare.document.visitorHistory, commented.document.visitorHistory);
+    EXPECT_EQ(bare.document.homeHistory, commented.document.homeHistory);
+}
+
 // A file with the game twice: the first copy spoilt as the case says, the
 // second as it is. The spoilt game is refused naming its line, the good one
 // still comes in.
