@@ -255,13 +255,17 @@ private:
         EventPlayer player;
         readEventPlayer(record, player); // checked when the rosters were made
         const Side side = player.team == 0 ? Side::Visitor : Side::Home;
-        // A man announced and replaced before he played (a pinch hitter
-        // taken back for another when the pitcher changes) came into the
-        // game: the scorer confirms him before choosing the next man for
-        // that place, or the dialog would never list him.
+        // A pinch hitter, pinch runner or pitcher announced and replaced
+        // before he played (taken back for another when the other side
+        // changes pitchers) came into the game: the scorer confirms him
+        // before choosing the next man for that place, or the dialog would
+        // never list him. A fielder's place chosen twice in one visit keeps
+        // the last choice, as the dialog does.
         const bool placeTaken = std::any_of(
             m_substitutions.begin(), m_substitutions.end(), [&](const LineupEntry& entry) {
-                return entry.side == side && entry.slot == player.slot;
+                return entry.side == side && entry.slot == player.slot &&
+                       (entry.slot == 0 || entry.position == PositionCode::PinchHitter ||
+                        entry.position == PositionCode::PinchRunner);
             });
         if (placeTaken) {
             enterSubstitutions();
