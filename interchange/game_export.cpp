@@ -335,11 +335,34 @@ private:
             if (place == EntryPlace::AtBat) {
                 return;
             }
-            if (place == EntryPlace::Now) {
+            if (place == EntryPlace::Now && !givesWayTo(side, i)) {
                 m_written.insert(i + 1000 * static_cast<std::size_t>(side));
                 substitution(history[i], side, m_leadOff);
             }
         }
+    }
+
+    // The later pitching change of this half whose pitcher leaves the
+    // position entry `i` takes (a first baseman going to the mound as his
+    // replacement at first comes in): the two are one change, made when the
+    // new pitcher comes in, or the position would hold two men till then.
+    std::optional<std::size_t> givesWayTo(int side, std::size_t i) const {
+        const LineupHistory& history = m_game.history(sideOf(side));
+        std::string holder;
+        for (std::size_t k = i; k-- > 0;) {
+            if (history[k].position == history[i].position) {
+                holder = nameOf(history[k]);
+                break;
+            }
+        }
+        for (std::size_t j = i + 1; j < history.size(); ++j) {
+            if (thisHalf(history[j]) && !written(side, j) &&
+                history[j].position == PositionCode::Pitcher && nameOf(history[j]) == holder &&
+                placeOf(side, history[j]) == EntryPlace::AtBat) {
+                return j;
+            }
+        }
+        return std::nullopt;
     }
 
     // The history entry of `name` with `position` from this half on.
@@ -380,8 +403,14 @@ private:
     }
 
     void enter(int team, std::size_t entry, const std::string& dueBatter) {
-        m_written.insert(entry + 1000 * static_cast<std::size_t>(team));
         const LineupHistory& history = m_game.history(sideOf(team));
+        std::vector<std::size_t> givingWay;
+        for (std::size_t i = m_nextEntry[static_cast<std::size_t>(team)]; i < entry; ++i) {
+            if (thisHalf(history[i]) && !written(team, i) && givesWayTo(team, i) == entry) {
+                givingWay.push_back(i);
+            }
+        }
+        m_written.insert(entry + 1000 * static_cast<std::size_t>(team));
         std::string due = dueBatter;
         // A pinch hitter comes in for the man due in his place.
         if (history[entry].position == PositionCode::PinchHitter) {
@@ -393,6 +422,10 @@ private:
             }
         }
         substitution(history[entry], team, due);
+        for (const std::size_t i : givingWay) {
+            m_written.insert(i + 1000 * static_cast<std::size_t>(team));
+            substitution(history[i], team, due);
+        }
         if (history[entry].position == PositionCode::Pitcher) {
             m_pitcher[static_cast<std::size_t>(team)] = nameOf(history[entry]);
         }

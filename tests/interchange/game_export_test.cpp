@@ -125,6 +125,22 @@ TEST(GameExport, APinchHitterReplacedBeforeAPitchStillComesIn) {
     EXPECT_EQ(records[1], "sub," + playerIdFor("Sean Murphy") + ",\"Sean Murphy\",0,9,11");
 }
 
+// Anaheim's first baseman Jared Walsh went to the mound in the tenth with
+// two out, Justin Bour taking first: Bour comes in with Walsh's pitching
+// change, not at the start of the half while Walsh still played first.
+TEST(GameExport, AFielderReplacingTheNewPitcherComesInWithHim) {
+    const std::string exported = exportGame(imported(fileText(kRetro + "2019ANA.EVA"), 5));
+    const auto records = recordsFrom(exported, "\"Jared Walsh\",1,7,1");
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[1], "sub," + playerIdFor("Justin Bour") + ",\"Justin Bour\",1,3,3");
+    const EventFile file = readEventFile(exported);
+    ASSERT_EQ(file.games.size(), 1u);
+    ImportedGame again;
+    ImportTally tally;
+    std::string error;
+    EXPECT_TRUE(importGame(file.games[0], {}, again, tally, error)) << error;
+}
+
 // Chicago's Thyago Vieira came in to pitch and, when the catcher was
 // thrown out, moved into the sixth place; he left for Manny Banuelos
 // after three batters of the ninth, when Charlie Tilson took that place.
