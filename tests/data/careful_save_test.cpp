@@ -1,5 +1,6 @@
 #include "data/file_access.h"
 #include "data/game_file.h"
+#include "support/file_text.h"
 #include "support/sample_records.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 // long names, and a save killed half-way.
 
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};

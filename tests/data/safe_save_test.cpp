@@ -1,17 +1,13 @@
 #include "data/file_access.h"
 #include "data/team_file.h"
 #include "support/file_size_limit.h"
+#include "support/file_text.h"
 #include "support/sample_records.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <fstream>
-#include <sstream>
+#include "support/file_text.h"
+
 #include <string>
 
 // The fixtures in tests/fixtures/retro are excerpts of Retrosheet's 2019
@@ -10,10 +10,3 @@
 // Interested parties may contact Retrosheet at "www.retrosheet.org"."
 
 inline const std::string kRetro = std::string(KVB_TEST_FIXTURES) + "/retro/";
-
-inline std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}

@@ -1,4 +1,5 @@
 #include "support/command_run.h"
+#include "support/file_text.h"
 #include "support/sample_records.h"
 
 #include <algorithm>
@@ -15,11 +16,6 @@
 namespace {
 
 const std::string kScripts = std::string(KVB_TEST_FIXTURES) + "/scripts/";
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class FailingSaveTest : public testing::TestWithParam<const char*> {
 protected:
