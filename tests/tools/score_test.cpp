@@ -199,10 +199,11 @@ TEST_F(ScoreTest, RunningOutOfMemoryEndsWithOneLine) {
                               " dump " + path,
                           folder.file("stderr.txt"));
     };
-    // The least address space in which the program dumps the small game.
-    int enough = 50000;
+    // The least address space in which the program dumps the small game
+    // (about 10 MB, now that kvbtool maps no Qt library).
+    int enough = 5000;
     while (enough < 1000000 && dumpUnder(enough, gamePath).status != 0) {
-        enough += 10000;
+        enough += 5000;
     }
     const std::string big = folder.file("big.gam");
     std::ofstream(big) << "x";

@@ -12,7 +12,8 @@ int runNewGame(const std::vector<std::string>& args);
 int runScore(const std::vector<std::string>& args);
 int runStats(const std::vector<std::string>& args);
 int runPlot(const std::vector<std::string>& args);
-// The only subcommand that starts Qt (offscreen).
+// The only subcommand that starts Qt (offscreen). kvbtool's runPrint runs
+// kvbtool-print beside it, whose runPrint draws the printouts.
 int runPrint(const std::vector<std::string>& args);
 int runRetro(const std::vector<std::string>& args);
 

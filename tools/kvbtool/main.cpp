@@ -24,11 +24,6 @@ constexpr const char* kUsage =
 
 } // namespace
 
-int fail(const std::string& message) {
-    std::cerr << "kvbtool: " << message << '\n';
-    return 1;
-}
-
 int main(int argc, char** argv) {
     endOnUnhandledOutOfMemory("kvbtool");
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
