@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <new>
 #include <set>
 #include <sys/stat.h>
@@ -74,8 +75,9 @@ FileResult tooLarge(const std::string& path, const std::string& kind) {
 }
 
 // Reads until `limit` bytes or the end of the file, whichever comes first.
-FileResult readUpTo(const std::string& path, std::size_t limit, const std::string& kind,
-                    std::vector<uint8_t>& bytes) {
+// A file larger than `largest` is refused before it is read.
+FileResult readUpTo(const std::string& path, std::size_t limit, std::size_t largest,
+                    const std::string& kind, std::vector<uint8_t>& bytes) {
     // Without O_NONBLOCK, opening a pipe nobody writes to would wait forever.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
@@ -88,13 +90,22 @@ FileResult readUpTo(const std::string& path, std::size_t limit, const std::strin
     if (auto refused = plainFileCheck(path, info, kind); !refused) {
         return refused;
     }
+    if (static_cast<uint64_t>(info.st_size) > largest) {
+        return tooLarge(path, kind);
+    }
+    // Read straight into the result, with room for one byte more than the
+    // file had, so that the usual file takes one read and one more to see
+    // its end; a file that grows meanwhile is read on to `limit`.
     std::vector<uint8_t> content;
+    std::size_t filled = 0;
     try {
-        content.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
-        std::array<uint8_t, 65536> chunk{};
-        while (content.size() < limit) {
-            const std::size_t wanted = std::min(chunk.size(), limit - content.size());
-            const ssize_t got = ::read(file.get(), chunk.data(), wanted);
+        content.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size) + 1));
+        while (filled < limit) {
+            if (filled == content.size()) {
+                content.resize(std::min(limit, filled + std::max<std::size_t>(filled, 65536)));
+            }
+            const ssize_t got =
+                ::read(file.get(), content.data() + filled, content.size() - filled);
             if (got < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -106,12 +117,13 @@ FileResult readUpTo(const std::string& path, std::size_t limit, const std::strin
             if (got == 0) {
                 break;
             }
-            content.insert(content.end(), chunk.begin(), chunk.begin() + got);
+            filled += static_cast<std::size_t>(got);
         }
     } catch (const std::bad_alloc&) {
         return FileResult::failure(FileResult::Status::CannotOpen,
                                    "There is not enough memory to read " + path + ".");
     }
+    content.resize(filled);
     bytes = std::move(content);
     return FileResult::success();
 }
@@ -204,14 +216,10 @@ void removeLeftovers(const std::string& folderPath, const std::set<std::string>&
 
 FileResult readWholeFile(const std::string& path, std::size_t maxBytes, const std::string& kind,
                          std::vector<uint8_t>& bytes) {
-    // A file larger than any of its kind is refused before it is read.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<uint64_t>(info.st_size) > maxBytes) {
-        return tooLarge(path, kind);
-    }
+    // A file larger than any of its kind is refused before it is read, and
+    // one that grows past it while being read, after.
     std::vector<uint8_t> content;
-    auto result = readUpTo(path, maxBytes + 1, kind, content);
+    auto result = readUpTo(path, maxBytes + 1, maxBytes, kind, content);
     if (!result) {
         return result;
     }
@@ -224,7 +232,7 @@ FileResult readWholeFile(const std::string& path, std::size_t maxBytes, const st
 
 FileResult readFileStart(const std::string& path, std::size_t count, const std::string& kind,
                          std::vector<uint8_t>& bytes) {
-    return readUpTo(path, count, kind, bytes);
+    return readUpTo(path, count, std::numeric_limits<std::size_t>::max(), kind, bytes);
 }
 
 FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,

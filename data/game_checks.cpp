@@ -24,18 +24,19 @@ template <typename Code> bool knownCode(Code code, Code highest) {
     return within(static_cast<int>(code), 0, static_cast<int>(highest));
 }
 
-Fault playerFault(const Player& player, const std::string& which) {
+// `which` makes the player's name for a refusal, as AtBatName below does.
+Fault playerFault(const Player& player, const auto& which) {
     if (auto fault = playerRecordFault(player)) {
-        return which + " " + *fault;
+        return std::string(which()) + " " + *fault;
     }
     return std::nullopt;
 }
 
-Fault fieldersFault(const std::array<FielderEntry, kMaxFielders>& entries,
-                    const std::string& which) {
+// `which` makes the at-bat's name for a refusal (see AtBatName).
+Fault fieldersFault(const std::array<FielderEntry, kMaxFielders>& entries, const auto& which) {
     for (const FielderEntry& entry : entries) {
         if (!knownCode(entry.position, PositionCode::PinchRunner)) {
-            return which + " names a fielder at position " + n(positionNumber(entry.position)) +
+            return which() + " names a fielder at position " + n(positionNumber(entry.position)) +
                    ", which no team has";
         }
     }
@@ -46,40 +47,54 @@ Fault fieldersFault(const std::array<FielderEntry, kMaxFielders>& entries,
 // strike): a full count stands only beside the ending it made. Clear Last
 // takes back the recorded ending and leaves the count, so an at-bat out on a
 // fly ball with four balls would be left standing at the plate at ball four.
-Fault countEndingFault(const AtBat& atBat, const std::string& which) {
+Fault countEndingFault(const AtBat& atBat, const auto& which) {
     const bool walked = atBat.onBase != 0 && (atBat.reachCode == ReachCode::BaseOnBalls ||
                                               atBat.reachCode == ReachCode::IntentionalWalk);
     if (atBat.balls == 4 && !walked) {
-        return which + " has a count of 4 balls but the batter did not walk";
+        return which() + " has a count of 4 balls but the batter did not walk";
     }
     const bool struckOut = atBat.onBase == 0 && atBat.isOut != 0 && outFillsStrikes(atBat.outCode);
     const bool reachedOnThirdStrike = atBat.onBase != 0 && reachFillsStrikes(atBat.reachCode);
     if (atBat.strikes == 3 && !struckOut && !reachedOnThirdStrike) {
-        return which + " has a count of 3 strikes but the batter neither struck out nor " +
+        return which() + " has a count of 3 strikes but the batter neither struck out nor " +
                "reached on the third strike";
     }
     return std::nullopt;
 }
 
+// "the visitors' at-bat 12", made only for a refusal: a season's statistics
+// check every at-bat of every game, and nearly all of them hold.
+struct AtBatName {
+    const std::string& whose;
+    std::size_t index;
+    std::string operator()() const { return whose + " at-bat " + n(static_cast<int>(index) + 1); }
+};
+
 // What the panel, the runner moves and Clear Last index with.
-Fault atBatFault(const AtBat& atBat, const std::string& which) {
-    for (const Fault& fault :
-         {playerFault(atBat.batter, which + "'s batter"),
-          playerFault(atBat.runner, which + "'s runner"),
-          playerFault(atBat.pitcher, which + "'s pitcher"), fieldersFault(atBat.fielders, which),
-          fieldersFault(atBat.assists, which), fieldersFault(atBat.errorFielders, which)}) {
-        if (fault) {
+Fault atBatFault(const AtBat& atBat, const AtBatName& which) {
+    const struct {
+        const Player& player;
+        const char* role;
+    } people[] = {
+        {atBat.batter, "'s batter"}, {atBat.runner, "'s runner"}, {atBat.pitcher, "'s pitcher"}};
+    for (const auto& [player, role] : people) {
+        if (auto fault = playerRecordFault(player)) {
+            return which() + role + " " + *fault;
+        }
+    }
+    for (const auto* entries : {&atBat.fielders, &atBat.assists, &atBat.errorFielders}) {
+        if (auto fault = fieldersFault(*entries, which)) {
             return fault;
         }
     }
     if (!within(atBat.inning, 0, kInningCount - 1)) {
-        return which + " is in inning " + n(atBat.inning + 1) + ", which no game has";
+        return which() + " is in inning " + n(atBat.inning + 1) + ", which no game has";
     }
     if (!within(atBat.base, 0, kHomePlate)) {
-        return which + " stands on base " + n(atBat.base) + ", which no field has";
+        return which() + " stands on base " + n(atBat.base) + ", which no field has";
     }
     if (!within(atBat.outNumber, 0, 3)) {
-        return which + " is out number " + n(atBat.outNumber) + ", which no inning has";
+        return which() + " is out number " + n(atBat.outNumber) + ", which no inning has";
     }
     // The panel tests these with == 1 and the displays with != 0: any other
     // value would be both at once.
@@ -92,37 +107,37 @@ Fault atBatFault(const AtBat& atBat, const std::string& which) {
                  {atBat.earned, "earned-run"}};
     for (const auto& [value, name] : flags) {
         if (!within(value, 0, 1)) {
-            return which + "'s " + name + " flag is " + n(value) + ", neither 0 nor 1";
+            return which() + "'s " + name + " flag is " + n(value) + ", neither 0 nor 1";
         }
     }
     if (!within(atBat.strikes, 0, 3) || !within(atBat.balls, 0, 4) || atBat.pitches < 0) {
-        return which + " has a count of " + n(atBat.balls) + " balls, " + n(atBat.strikes) +
+        return which() + " has a count of " + n(atBat.balls) + " balls, " + n(atBat.strikes) +
                " strikes and " + n(atBat.pitches) + " pitches, which no pitcher can throw";
     }
     // A third strike or a fourth ball ends the batter's turn at the plate;
     // one still standing there would take a fourth strike or a fifth ball.
     const bool turnOver = atBat.isOut != 0 || atBat.onBase != 0 || atBat.scored != 0;
     if ((atBat.strikes == 3 || atBat.balls == 4) && !turnOver) {
-        return which + " has a count of " + n(atBat.balls) + " balls and " + n(atBat.strikes) +
+        return which() + " has a count of " + n(atBat.balls) + " balls and " + n(atBat.strikes) +
                " strikes but is still at the plate";
     }
     if (!knownCode(atBat.reachCode, ReachCode::Bunt) ||
         !knownCode(atBat.outCode, OutCode::BuntOut)) {
-        return which + " holds a way of reaching or leaving base the program does not know";
+        return which() + " holds a way of reaching or leaving base the program does not know";
     }
     if (auto fault = countEndingFault(atBat, which)) {
         return fault;
     }
     for (const AdvanceCode code : atBat.advanceCodes) {
         if (!knownCode(code, AdvanceCode::PreviousBalk)) {
-            return which + " holds an advance code the program does not know (" +
+            return which() + " holds an advance code the program does not know (" +
                    n(static_cast<int>(code)) + ")";
         }
     }
     for (int i = 0; i < atBat.actionCount(); ++i) {
         const ScoringAction action = atBat.actions[static_cast<std::size_t>(i)];
         if (!knownCode(action, ScoringAction::OutNumberDown)) {
-            return which + " holds a scoring action the program does not know (" +
+            return which() + " holds a scoring action the program does not know (" +
                    n(static_cast<int>(action)) + ")";
         }
     }
@@ -131,8 +146,7 @@ Fault atBatFault(const AtBat& atBat, const std::string& which) {
 
 Fault atBatsFault(const std::vector<AtBat>& atBats, const std::string& whose) {
     for (std::size_t i = 0; i < atBats.size(); ++i) {
-        const std::string which = whose + " at-bat " + n(static_cast<int>(i) + 1);
-        if (auto fault = atBatFault(atBats[i], which)) {
+        if (auto fault = atBatFault(atBats[i], AtBatName{whose, i})) {
             return fault;
         }
     }
@@ -155,20 +169,20 @@ Fault pastTheLast(const std::string& which, int bound) {
 Fault halvesFault(const GameDocument& doc, Side side, const std::string& whose) {
     for (int inning = 0; inning < kInningCount; ++inning) {
         const HalfInningEntry& half = doc.innings[static_cast<std::size_t>(inning)].half(side);
-        const std::string which = whose + " half of inning " + n(inning + 1);
+        const auto which = [&] { return whose + " half of inning " + n(inning + 1); };
         if (half.firstAtBat < 0) {
-            return which + " starts at at-bat " + n(half.firstAtBat + 1) + ", before " + whose +
+            return which() + " starts at at-bat " + n(half.firstAtBat + 1) + ", before " + whose +
                    " first";
         }
         if (half.lastAtBat < -1) {
-            return which + " ends at at-bat " + n(half.lastAtBat + 1) + ", before " + whose +
+            return which() + " ends at at-bat " + n(half.lastAtBat + 1) + ", before " + whose +
                    " first";
         }
         if (half.firstAtBat > kLastBound) {
-            return pastTheLast(which + " starts at", half.firstAtBat);
+            return pastTheLast(which() + " starts at", half.firstAtBat);
         }
         if (half.lastAtBat > kLastBound) {
-            return pastTheLast(which + " ends at", half.lastAtBat);
+            return pastTheLast(which() + " ends at", half.lastAtBat);
         }
     }
     return std::nullopt;
@@ -216,19 +230,25 @@ Fault positionFault(const GameFileContents& contents) {
 // The pitchers and the lineup histories, which the displays and the
 // pitcher lists read.
 Fault recordsFault(const GameDocument& doc) {
-    for (const Fault& fault : {playerFault(doc.home.pitcher, "the home team's pitcher"),
-                               playerFault(doc.visitor.pitcher, "the visitors' pitcher"),
-                               playerFault(doc.winningPitcher, "the winning pitcher"),
-                               playerFault(doc.savePitcher, "the pitcher credited with the save"),
-                               playerFault(doc.losingPitcher, "the losing pitcher")}) {
-        if (fault) {
+    const struct {
+        const Player& pitcher;
+        const char* which;
+    } pitchers[] = {{doc.home.pitcher, "the home team's pitcher"},
+                    {doc.visitor.pitcher, "the visitors' pitcher"},
+                    {doc.winningPitcher, "the winning pitcher"},
+                    {doc.savePitcher, "the pitcher credited with the save"},
+                    {doc.losingPitcher, "the losing pitcher"}};
+    for (const auto& [pitcher, which] : pitchers) {
+        if (auto fault = playerFault(pitcher, [which] { return which; })) {
             return fault;
         }
     }
     for (const Side side : {Side::Visitor, Side::Home}) {
         const LineupHistory& history = doc.history(side);
         for (std::size_t i = 0; i < history.size(); ++i) {
-            const std::string which = whoseOf(side) + " lineup entry " + n(static_cast<int>(i) + 1);
+            const auto which = [&] {
+                return whoseOf(side) + " lineup entry " + n(static_cast<int>(i) + 1);
+            };
             if (auto fault = playerFault(history[i], which)) {
                 return fault;
             }

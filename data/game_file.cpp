@@ -269,6 +269,15 @@ FileResult readGameFile(GameDocument& document, const std::string& path, bool ad
     return FileResult::success();
 }
 
+std::optional<GameDocument> readGameAlone(const std::string& path) {
+    GameDocument game;
+    ProgramValues untouched;
+    if (!readGameFile(game, path, false, untouched)) {
+        return std::nullopt;
+    }
+    return game;
+}
+
 FileResult writeGameFile(GameDocument& document, const std::string& path,
                          const ProgramValues& values, SaveFlush flush) {
     document.fileName = path;

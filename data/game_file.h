@@ -6,6 +6,7 @@
 #include "data/program_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ FileResult decodeGameFile(std::span<const uint8_t> bytes, const std::string& pat
 // refused, nothing does.
 FileResult readGameFile(GameDocument& document, const std::string& path, bool adoptState,
                         ProgramValues& values);
+
+// The game at `path` in a document of its own, as the statistics read their
+// games: nothing program-wide changes. Nothing when the file cannot be read.
+std::optional<GameDocument> readGameAlone(const std::string& path);
 
 // Writes `document` to `path` safely; `document.fileName` becomes `path` even
 // when the write fails. On failure the previous file stays as it was.

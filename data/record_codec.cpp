@@ -9,14 +9,24 @@ void writePlayer(ByteWriter& out, const Player& player) {
     out.i16(player.entryTop);
 }
 
-Player readPlayer(ByteReader& in) {
-    Player player;
+namespace {
+
+// Records inside an at-bat are read straight into their place: a copy from a
+// record just read onto the stack would wait for every short write to it.
+void readPlayerInto(ByteReader& in, Player& player) {
     in.bytes(player.name);
     player.uniformNumber = in.i16();
     player.position = in.code<PositionCode>();
     player.battingOrder = in.i16();
     player.entryInning = in.i16();
     player.entryTop = in.i16();
+}
+
+} // namespace
+
+Player readPlayer(ByteReader& in) {
+    Player player;
+    readPlayerInto(in, player);
     return player;
 }
 
@@ -141,11 +151,9 @@ void writeFielder(ByteWriter& out, const FielderEntry& fielder) {
     out.bytes(fielder.name);
 }
 
-FielderEntry readFielder(ByteReader& in) {
-    FielderEntry fielder;
+void readFielderInto(ByteReader& in, FielderEntry& fielder) {
     fielder.position = in.code<PositionCode>();
     in.bytes(fielder.name);
-    return fielder;
 }
 
 } // namespace
@@ -204,44 +212,45 @@ void writeAtBat(ByteWriter& out, const AtBat& atBat) {
 }
 
 AtBat readAtBat(ByteReader& in) {
+    ByteReader record = in.record(kAtBatRecordSize);
     AtBat atBat;
-    atBat.batter = readPlayer(in);
-    atBat.pitcher = readPlayer(in);
-    atBat.runner = readPlayer(in);
-    atBat.strikes = in.i16();
-    atBat.balls = in.i16();
-    atBat.pitches = in.i16();
-    atBat.onBase = in.i16();
-    atBat.reachCode = in.code<ReachCode>();
-    atBat.base = in.i16();
-    atBat.rbi = in.i16();
-    atBat.isOut = in.i16();
-    atBat.outCode = in.code<OutCode>();
-    atBat.scored = in.i16();
-    atBat.earned = in.i16();
-    atBat.outNumber = in.i16();
-    atBat.fielderCount = in.i16();
+    readPlayerInto(record, atBat.batter);
+    readPlayerInto(record, atBat.pitcher);
+    readPlayerInto(record, atBat.runner);
+    atBat.strikes = record.i16();
+    atBat.balls = record.i16();
+    atBat.pitches = record.i16();
+    atBat.onBase = record.i16();
+    atBat.reachCode = record.code<ReachCode>();
+    atBat.base = record.i16();
+    atBat.rbi = record.i16();
+    atBat.isOut = record.i16();
+    atBat.outCode = record.code<OutCode>();
+    atBat.scored = record.i16();
+    atBat.earned = record.i16();
+    atBat.outNumber = record.i16();
+    atBat.fielderCount = record.i16();
     for (auto& fielder : atBat.fielders) {
-        fielder = readFielder(in);
+        readFielderInto(record, fielder);
     }
-    atBat.assistCount = in.i16();
+    atBat.assistCount = record.i16();
     for (auto& fielder : atBat.assists) {
-        fielder = readFielder(in);
+        readFielderInto(record, fielder);
     }
     for (auto& fielder : atBat.errorFielders) {
-        fielder = readFielder(in);
+        readFielderInto(record, fielder);
     }
     for (auto& code : atBat.advanceCodes) {
-        code = in.code<AdvanceCode>();
+        code = record.code<AdvanceCode>();
     }
-    atBat.inning = in.i16();
-    atBat.reserved465 = in.i16();
-    atBat.reserved467 = in.i16();
-    atBat.hitX = in.i16();
-    atBat.hitY = in.i16();
-    atBat.lastAction = in.i16();
+    atBat.inning = record.i16();
+    atBat.reserved465 = record.i16();
+    atBat.reserved467 = record.i16();
+    atBat.hitX = record.i16();
+    atBat.hitY = record.i16();
+    atBat.lastAction = record.i16();
     for (auto& action : atBat.actions) {
-        action = in.code<ScoringAction>();
+        action = record.code<ScoringAction>();
     }
     return atBat;
 }

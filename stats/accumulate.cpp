@@ -1,6 +1,7 @@
 #include "stats/accumulate.h"
 
 #include "data/game_file.h"
+#include "data/in_parallel.h"
 #include "scoring/turn_of_out.h"
 
 #include <algorithm>
@@ -321,23 +322,36 @@ void outsPass(StatsContext& context, const std::vector<AtBat>& opposing) {
     }
 }
 
-void creditPitcher(StatsContext& context, const Player& pitcher, int32_t PitchingStats::*credit) {
+// A win, loss or save of a pitcher with no row yet: a run of games added up
+// apart from the games before it keeps it, for the row those games may have.
+struct UnplacedCredit {
+    PlayerName pitcher;
+    int32_t PitchingStats::*credit;
+};
+using UnplacedCredits = std::vector<UnplacedCredit>;
+
+// Only a pitcher of the club is credited: one with a row, who pitched in
+// this game or an earlier one.
+void creditPitcher(StatsContext& context, const Player& pitcher, int32_t PitchingStats::*credit,
+                   UnplacedCredits* unplaced) {
     const int row = findPitching(context, nameView(pitcher.name));
     if (row >= 0) {
         ++(context.pitching[static_cast<std::size_t>(row)].*credit);
+    } else if (unplaced != nullptr) {
+        unplaced->push_back({pitcher.name, credit});
     }
 }
 
 void gameCredits(StatsContext& context, const GameDocument& game,
-                 const std::vector<AtBat>& opposing) {
+                 const std::vector<AtBat>& opposing, UnplacedCredits* unplaced) {
     const int starter = findPitching(context, nameView(opposing.front().pitcher.name));
     ++context.pitching[static_cast<std::size_t>(starter)].GS;
     if (findPitching(context, nameView(opposing.back().pitcher.name)) == starter) {
         ++context.pitching[static_cast<std::size_t>(starter)].GC;
     }
-    creditPitcher(context, game.winningPitcher, &PitchingStats::W);
-    creditPitcher(context, game.savePitcher, &PitchingStats::SAV);
-    creditPitcher(context, game.losingPitcher, &PitchingStats::L);
+    creditPitcher(context, game.winningPitcher, &PitchingStats::W, unplaced);
+    creditPitcher(context, game.savePitcher, &PitchingStats::SAV, unplaced);
+    creditPitcher(context, game.losingPitcher, &PitchingStats::L, unplaced);
 }
 
 float ratio(double numerator, double denominator) {
@@ -365,6 +379,21 @@ void pitchingRatios(PitchingStats& row, int16_t inningsPerGame) {
     eraOf(row, inningsPerGame);
 }
 
+// The counts a batting or pitching row adds up game by game.
+constexpr int32_t BattingStats::*kBattingCounters[] = {
+    &BattingStats::H,       &BattingStats::AB,  &BattingStats::singles, &BattingStats::doubles,
+    &BattingStats::triples, &BattingStats::HR,  &BattingStats::BB,      &BattingStats::HBP,
+    &BattingStats::RE,      &BattingStats::SAC, &BattingStats::SB,      &BattingStats::ATT,
+    &BattingStats::PO,      &BattingStats::A,   &BattingStats::E,       &BattingStats::SO,
+    &BattingStats::R,       &BattingStats::RBI};
+constexpr int32_t PitchingStats::*kPitchingCounters[] = {
+    &PitchingStats::GS,      &PitchingStats::GC,   &PitchingStats::SAV,     &PitchingStats::BF,
+    &PitchingStats::H,       &PitchingStats::R,    &PitchingStats::singles, &PitchingStats::doubles,
+    &PitchingStats::triples, &PitchingStats::HR,   &PitchingStats::BB,      &PitchingStats::HP,
+    &PitchingStats::BK,      &PitchingStats::WP,   &PitchingStats::SO,      &PitchingStats::W,
+    &PitchingStats::L,       &PitchingStats::outs, &PitchingStats::ER,      &PitchingStats::PC,
+    &PitchingStats::TS,      &PitchingStats::TB,   &PitchingStats::FPS,     &PitchingStats::FPB};
+
 void battingTotals(StatsContext& context) {
     const std::size_t totalRow = static_cast<std::size_t>(FindOrAddBatting(context, kTeamTotals));
     BattingStats total = context.batting[totalRow];
@@ -375,12 +404,7 @@ void battingTotals(StatsContext& context) {
         }
         const BattingStats& row = context.batting[i];
         total.GP = std::max(total.GP, row.GP);
-        for (int32_t BattingStats::*counter :
-             {&BattingStats::H, &BattingStats::AB, &BattingStats::singles, &BattingStats::doubles,
-              &BattingStats::triples, &BattingStats::HR, &BattingStats::BB, &BattingStats::HBP,
-              &BattingStats::RE, &BattingStats::SAC, &BattingStats::SB, &BattingStats::ATT,
-              &BattingStats::PO, &BattingStats::A, &BattingStats::E, &BattingStats::SO,
-              &BattingStats::R, &BattingStats::RBI}) {
+        for (int32_t BattingStats::*counter : kBattingCounters) {
             total.*counter += row.*counter;
         }
     }
@@ -395,24 +419,15 @@ void pitchingTotals(StatsContext& context) {
             continue;
         }
         const PitchingStats& row = context.pitching[i];
-        for (int32_t PitchingStats::*counter :
-             {&PitchingStats::GS,      &PitchingStats::GC,      &PitchingStats::SAV,
-              &PitchingStats::BF,      &PitchingStats::H,       &PitchingStats::R,
-              &PitchingStats::singles, &PitchingStats::doubles, &PitchingStats::triples,
-              &PitchingStats::HR,      &PitchingStats::BB,      &PitchingStats::HP,
-              &PitchingStats::BK,      &PitchingStats::WP,      &PitchingStats::SO,
-              &PitchingStats::W,       &PitchingStats::L,       &PitchingStats::outs,
-              &PitchingStats::ER,      &PitchingStats::PC,      &PitchingStats::TS,
-              &PitchingStats::TB,      &PitchingStats::FPS,     &PitchingStats::FPB}) {
+        for (int32_t PitchingStats::*counter : kPitchingCounters) {
             total.*counter += row.*counter;
         }
     }
     context.pitching[totalRow] = total;
 }
 
-} // namespace
-
-void accumulateDocument(StatsContext& context, const GameDocument& game, int ordinal) {
+void addGame(StatsContext& context, const GameDocument& game, int ordinal,
+             UnplacedCredits* unplaced) {
     // The visitors are looked at first: a game between two clubs of the same
     // name is the visitors'.
     const std::string club = textOf(context.teamName);
@@ -441,19 +456,68 @@ void accumulateDocument(StatsContext& context, const GameDocument& game, int ord
     }
     outsPass(context, opposing);
     inningsPlayedPass(context, game.history(ours), lastInning, ordinal);
-    gameCredits(context, game, opposing);
+    gameCredits(context, game, opposing, unplaced);
+}
+
+// A file that could not be read adds nothing and is named afterwards.
+// `index` is the game's place in the whole list.
+void addFile(StatsContext& context, const std::string& path, std::size_t index,
+             UnplacedCredits* unplaced) {
+    if (const auto game = readGameAlone(path)) {
+        addGame(context, *game, static_cast<int>(index) + 1, unplaced);
+    } else {
+        context.unreadFiles.push_back(path);
+    }
+}
+
+// Neighbouring games of the list, added up on a thread of their own.
+struct SeasonRun {
+    StatsContext context;
+    UnplacedCredits unplaced;
+};
+
+// Adds a run to the games before it, as if its games had followed them in
+// one context: names new to the season join the rows in the order the run
+// met them, and a credit the run could not place goes to a pitcher those
+// games gave a row.
+void joinRun(StatsContext& season, const SeasonRun& run) {
+    for (const UnplacedCredit& credit : run.unplaced) {
+        const int row = findPitching(season, nameView(credit.pitcher));
+        if (row >= 0) {
+            ++(season.pitching[static_cast<std::size_t>(row)].*credit.credit);
+        }
+    }
+    for (const BattingStats& row : run.context.batting) {
+        BattingStats& into =
+            season.batting[static_cast<std::size_t>(FindOrAddBatting(season, nameView(row.name)))];
+        into.GP += row.GP;
+        into.IP += row.IP;
+        into.lastGame = std::max(into.lastGame, row.lastGame);
+        for (int32_t BattingStats::*counter : kBattingCounters) {
+            into.*counter += row.*counter;
+        }
+    }
+    for (const PitchingStats& row : run.context.pitching) {
+        PitchingStats& into =
+            season
+                .pitching[static_cast<std::size_t>(FindOrAddPitching(season, nameView(row.name)))];
+        for (int32_t PitchingStats::*counter : kPitchingCounters) {
+            into.*counter += row.*counter;
+        }
+    }
+    season.inningsTotal += run.context.inningsTotal;
+    season.unreadFiles.insert(season.unreadFiles.end(), run.context.unreadFiles.begin(),
+                              run.context.unreadFiles.end());
+}
+
+} // namespace
+
+void accumulateDocument(StatsContext& context, const GameDocument& game, int ordinal) {
+    addGame(context, game, ordinal, nullptr);
 }
 
 void accumulateGame(StatsContext& context, std::size_t index) {
-    const std::string& path = context.gameFiles[index];
-    GameDocument game;
-    // A reader of its own: the scoring position of a game being scored stays.
-    ProgramValues untouched;
-    if (!readGameFile(game, path, false, untouched)) {
-        context.unreadFiles.push_back(path);
-        return;
-    }
-    accumulateDocument(context, game, static_cast<int>(index) + 1);
+    addFile(context, context.gameFiles[index], index, nullptr);
 }
 
 void finishStatistics(StatsContext& context) {
@@ -468,8 +532,27 @@ void finishStatistics(StatsContext& context) {
 }
 
 void AccumulateStatistics(StatsContext& context) {
-    for (std::size_t i = 0; i < context.gameFiles.size(); ++i) {
-        accumulateGame(context, i);
+    // Reading a game file takes longer than adding it up, so short runs of
+    // games are read and added up on several threads and then joined in
+    // order. Short runs let the threads that start first take more of them.
+    constexpr std::size_t kGamesPerRun = 8;
+    const std::size_t games = context.gameFiles.size();
+    const std::size_t runCount =
+        std::max<std::size_t>(1, (games + kGamesPerRun - 1) / kGamesPerRun);
+    std::vector<SeasonRun> runs(runCount);
+    const auto firstOfRun = [&](std::size_t run) { return games * run / runCount; };
+    const auto crashes = inParallel(runCount, [&](std::size_t r) {
+        SeasonRun& run = runs[r];
+        run.context.teamName = context.teamName;
+        for (std::size_t i = firstOfRun(r); i < firstOfRun(r + 1); ++i) {
+            addFile(run.context, context.gameFiles[i], i, &run.unplaced);
+        }
+    });
+    for (std::size_t r = 0; r < runCount; ++r) {
+        if (crashes[r]) {
+            std::rethrow_exception(crashes[r]);
+        }
+        joinRun(context, runs[r]);
     }
     finishStatistics(context);
 }

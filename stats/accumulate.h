@@ -5,8 +5,9 @@
 
 #include <cstddef>
 
-// Adding up a season. AccumulateStatistics reads every game of the context
-// once, in list order, and then builds the TEAM TOTALS rows and the ratios;
+// Adding up a season. AccumulateStatistics adds every game of the context
+// once, in list order (reading the files ahead on helper threads), and then
+// builds the TEAM TOTALS rows and the ratios;
 // accumulating the same context twice would count the games twice. A window
 // that shows progress calls the steps itself:
 //

@@ -1,7 +1,9 @@
 #include "data/game_file.h"
 #include "stats/stats_columns.h"
+#include "stats/stats_export.h"
 #include "stats_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -855,6 +857,67 @@ TEST(GameFilesTest, GamesAreReadInListOrderAndUnreadableFilesAreListed) {
     EXPECT_EQ(rowNamed(stats.batting, kBatter).GP, 2);
     EXPECT_EQ(stats.unreadFiles,
               (std::vector<std::string>{folder.file("missing.gam"), folder.file("broken.gam")}));
+}
+
+// A season is read in runs of games on several threads and the runs joined
+// afterwards; the tables must be those of one game after another, down to
+// the order of the rows and a win for a pitcher who faced nobody that day
+// but pitched in an earlier run.
+TEST(GameFilesTest, ASeasonReadInRunsAddsUpAsOneGameAfterAnother) {
+    TemporaryFolder folder;
+    ProgramValues values = scoringValues();
+    StatsGame idle;
+    idle.hawksBatUntil(2);
+    idle.game.winningPitcher = makePlayer("Har Batter 1", 3, PositionCode::Pitcher, 1);
+    ASSERT_TRUE(writeGameFile(idle.game, folder.file("idle.gam"), values));
+    StatsGame pitched;
+    pitched.hawksBatUntil(3);
+    for (AtBat& atBat : pitched.game.visitorAtBats) {
+        setText(atBat.pitcher.name, "Har Batter 1");
+    }
+    pitched.game.visitorAtBats[2].isOut = 0;
+    pitched.game.visitorAtBats[2].onBase = 1;
+    pitched.game.visitorAtBats[2].reachCode = ReachCode::Double;
+    ASSERT_TRUE(writeGameFile(pitched.game, folder.file("pitched.gam"), values));
+    StatsGame hit;
+    hit.hawksBatUntil(2);
+    hit.cats(0, 4).reachCode = ReachCode::Single;
+    hit.game.homeAtBats.back().onBase = 1;
+    hit.game.winningPitcher = makePlayer("Har Batter 1", 3, PositionCode::Pitcher, 1);
+    ASSERT_TRUE(writeGameFile(hit.game, folder.file("hit.gam"), values));
+
+    // The first win comes before anyone has seen him pitch and counts for
+    // nothing; the later ones come runs of games after "pitched".
+    std::vector<std::string> season = {folder.file("idle.gam"), folder.file("hit.gam"),
+                                       folder.file("pitched.gam")};
+    for (int g = 0; g < 30; ++g) {
+        season.push_back(folder.file(g % 7 == 3   ? "missing.gam"
+                                     : g % 5 == 0 ? "idle.gam"
+                                                  : "hit.gam"));
+    }
+    StatsContext inRuns;
+    StatsContext oneByOne;
+    for (StatsContext* stats : {&inRuns, &oneByOne}) {
+        setText(stats->teamName, "Harbor Cats");
+        for (const std::string& path : season) {
+            AddGameFile(*stats, path);
+        }
+    }
+    AccumulateStatistics(inRuns);
+    for (std::size_t i = 0; i < season.size(); ++i) {
+        accumulateGame(oneByOne, i);
+    }
+    finishStatistics(oneByOne);
+
+    EXPECT_EQ(rowNamed(inRuns.pitching, "Har Batter 1").W,
+              std::count(season.begin() + 3, season.end(), folder.file("idle.gam")) +
+                  std::count(season.begin() + 3, season.end(), folder.file("hit.gam")));
+    EXPECT_EQ(inRuns.unreadFiles, oneByOne.unreadFiles);
+    EXPECT_EQ(inRuns.inningsTotal, oneByOne.inningsTotal);
+    for (const int16_t batting : {1, 0}) {
+        inRuns.showBatting = oneByOne.showBatting = batting;
+        EXPECT_EQ(exportText(inRuns), exportText(oneByOne));
+    }
 }
 
 TEST(GameFilesTest, FullPathsOfAnyLengthAndNoLimitOnTheirNumber) {

@@ -2,21 +2,18 @@
 #include "data/cp1252.h"
 #include "data/file_access.h"
 #include "data/game_file.h"
+#include "data/in_parallel.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
 #include "interchange/game_export.h"
 #include "interchange/game_import.h"
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <tuple>
 
 // kvbtool retro import EVENTFILE... OUTDIR [--game ID]...
@@ -117,33 +114,6 @@ void importAndSave(GameJob& job, const ImportFile& file, const std::filesystem::
         !written) {
         job.error = written.reason();
     }
-}
-
-// Runs task(0) .. task(count - 1) on up to eight threads, this one among
-// them; the exception a task throws is kept at its index for the caller to
-// throw again where a run on one thread would have met it.
-std::vector<std::exception_ptr> inParallel(std::size_t count,
-                                           const std::function<void(std::size_t)>& task) {
-    std::vector<std::exception_ptr> crashes(count);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            try {
-                task(i);
-            } catch (...) {
-                crashes[i] = std::current_exception();
-            }
-        }
-    };
-    constexpr std::size_t kMostThreads = 8;
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min(threads, count); ++i) {
-        helpers.emplace_back(work);
-    }
-    work();
-    return crashes;
 }
 
 // The games are independent of one another but for their file: games of the

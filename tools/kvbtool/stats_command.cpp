@@ -6,8 +6,8 @@
 
 #include <charconv>
 #include <iostream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 // kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json] GAME.gam...
 //
@@ -33,64 +33,99 @@ double shown(float value) {
     return back;
 }
 
-ordered_json battingJson(const BattingStats& r) {
-    return {{"name", utf8FromCp1252(textOf(r.name))},
-            {"GP", r.GP},
-            {"IP", r.IP},
-            {"H", r.H},
-            {"AB", r.AB},
-            {"1B", r.singles},
-            {"2B", r.doubles},
-            {"3B", r.triples},
-            {"HR", r.HR},
-            {"BB", r.BB},
-            {"HBP", r.HBP},
-            {"RE", r.RE},
-            {"SAC", r.SAC},
-            {"SB", r.SB},
-            {"ATT", r.ATT},
-            {"PO", r.PO},
-            {"A", r.A},
-            {"E", r.E},
-            {"SO", r.SO},
-            {"R", r.R},
-            {"RBI", r.RBI},
-            {"AVG", shown(r.AVG)},
-            {"SLG", shown(r.SLG)},
-            {"OBP", shown(r.OBP)},
-            {"SBPCT", shown(r.SBPCT)},
-            {"FLD", shown(r.FLD)}};
-}
+// One table row as a JSON object, written straight into the output as
+// nlohmann's dump(2) would lay it out: building a document of a season's rows
+// first took longer than adding up the games. Texts and ratios go through
+// nlohmann, so they are escaped and printed as any JSON of the tool's.
+class JsonRow {
+public:
+    explicit JsonRow(std::string& out) : m_out(out) { m_out += "    {"; }
+    ~JsonRow() { m_out += "\n    }"; }
+    JsonRow(const JsonRow&) = delete;
+    JsonRow& operator=(const JsonRow&) = delete;
 
-ordered_json pitchingJson(const PitchingStats& r) {
-    return {{"name", utf8FromCp1252(textOf(r.name))},
-            {"GS", r.GS},
-            {"GC", r.GC},
-            {"SAV", r.SAV},
-            {"BF", r.BF},
-            {"H", r.H},
-            {"R", r.R},
-            {"1B", r.singles},
-            {"2B", r.doubles},
-            {"3B", r.triples},
-            {"HR", r.HR},
-            {"BB", r.BB},
-            {"HP", r.HP},
-            {"BK", r.BK},
-            {"WP", r.WP},
-            {"SO", r.SO},
-            {"W", r.W},
-            {"L", r.L},
-            {"outs", r.outs},
-            {"ER", r.ER},
-            {"PC", r.PC},
-            {"TS", r.TS},
-            {"TB", r.TB},
-            {"FPS", r.FPS},
-            {"FPB", r.FPB},
-            {"PCT", shown(r.PCT)},
-            {"ERA", shown(r.ERA)},
-            {"FPSPCT", shown(r.FPSPCT)}};
+    void operator()(std::string_view key, int32_t value) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        put(key, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+    void operator()(std::string_view key, float ratio) {
+        put(key, ordered_json(shown(ratio)).dump());
+    }
+    void operator()(std::string_view key, const PlayerName& name) {
+        put(key, ordered_json(utf8FromCp1252(textOf(name))).dump());
+    }
+
+private:
+    void put(std::string_view key, std::string_view value) {
+        m_out += m_first ? "\n      \"" : ",\n      \"";
+        m_first = false;
+        m_out += key;
+        m_out += "\": ";
+        m_out += value;
+    }
+
+    std::string& m_out;
+    bool m_first = true;
+};
+
+// The keys of a table's JSON rows, in their order: the name, the counts,
+// then the ratios.
+template <typename Row> struct JsonColumns {
+    std::initializer_list<std::pair<std::string_view, int32_t Row::*>> counts;
+    std::initializer_list<std::pair<std::string_view, float Row::*>> ratios;
+};
+
+const JsonColumns<BattingStats> kBattingJson = {
+    {{"GP", &BattingStats::GP},      {"IP", &BattingStats::IP},      {"H", &BattingStats::H},
+     {"AB", &BattingStats::AB},      {"1B", &BattingStats::singles}, {"2B", &BattingStats::doubles},
+     {"3B", &BattingStats::triples}, {"HR", &BattingStats::HR},      {"BB", &BattingStats::BB},
+     {"HBP", &BattingStats::HBP},    {"RE", &BattingStats::RE},      {"SAC", &BattingStats::SAC},
+     {"SB", &BattingStats::SB},      {"ATT", &BattingStats::ATT},    {"PO", &BattingStats::PO},
+     {"A", &BattingStats::A},        {"E", &BattingStats::E},        {"SO", &BattingStats::SO},
+     {"R", &BattingStats::R},        {"RBI", &BattingStats::RBI}},
+    {{"AVG", &BattingStats::AVG},
+     {"SLG", &BattingStats::SLG},
+     {"OBP", &BattingStats::OBP},
+     {"SBPCT", &BattingStats::SBPCT},
+     {"FLD", &BattingStats::FLD}}};
+
+const JsonColumns<PitchingStats> kPitchingJson = {
+    {{"GS", &PitchingStats::GS},      {"GC", &PitchingStats::GC},
+     {"SAV", &PitchingStats::SAV},    {"BF", &PitchingStats::BF},
+     {"H", &PitchingStats::H},        {"R", &PitchingStats::R},
+     {"1B", &PitchingStats::singles}, {"2B", &PitchingStats::doubles},
+     {"3B", &PitchingStats::triples}, {"HR", &PitchingStats::HR},
+     {"BB", &PitchingStats::BB},      {"HP", &PitchingStats::HP},
+     {"BK", &PitchingStats::BK},      {"WP", &PitchingStats::WP},
+     {"SO", &PitchingStats::SO},      {"W", &PitchingStats::W},
+     {"L", &PitchingStats::L},        {"outs", &PitchingStats::outs},
+     {"ER", &PitchingStats::ER},      {"PC", &PitchingStats::PC},
+     {"TS", &PitchingStats::TS},      {"TB", &PitchingStats::TB},
+     {"FPS", &PitchingStats::FPS},    {"FPB", &PitchingStats::FPB}},
+    {{"PCT", &PitchingStats::PCT},
+     {"ERA", &PitchingStats::ERA},
+     {"FPSPCT", &PitchingStats::FPSPCT}}};
+
+// "  "key": [ rows ]" of the JSON document.
+template <typename Row>
+void jsonTable(std::string& out, std::string_view key, const std::vector<Row>& rows,
+               const JsonColumns<Row>& columns) {
+    out += "  \"";
+    out += key;
+    out += "\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        JsonRow json(out);
+        json("name", rows[i].name);
+        for (const auto& [name, count] : columns.counts) {
+            json(name, rows[i].*count);
+        }
+        for (const auto& [name, ratio] : columns.ratios) {
+            json(name, rows[i].*ratio);
+        }
+    }
+    out += rows.empty() ? "]" : "\n  ]";
 }
 
 struct StatsOptions {
@@ -175,15 +210,12 @@ int runStats(const std::vector<std::string>& args) {
     SortStatistics(context, pitchingKey);
 
     if (options.json) {
-        ordered_json tables = {{"batting", ordered_json::array()},
-                               {"pitching", ordered_json::array()}};
-        for (const BattingStats& row : context.batting) {
-            tables["batting"].push_back(battingJson(row));
-        }
-        for (const PitchingStats& row : context.pitching) {
-            tables["pitching"].push_back(pitchingJson(row));
-        }
-        std::cout << tables.dump(2) << '\n';
+        std::string tables = "{\n";
+        jsonTable(tables, "batting", context.batting, kBattingJson);
+        tables += ",\n";
+        jsonTable(tables, "pitching", context.pitching, kPitchingJson);
+        tables += "\n}\n";
+        std::cout << tables;
     } else {
         context.showBatting = options.pitching ? 0 : 1;
         std::cout << exportText(context);
