@@ -50,11 +50,11 @@ bool atBatCountsFit(const AtBat& atBat) {
 
 bool readAtBats(ByteReader& in, int16_t count, const std::string& whose, std::vector<AtBat>& atBats,
                 std::string& problem) {
-    atBats.clear();
-    atBats.reserve(static_cast<std::size_t>(count));
+    atBats.assign(static_cast<std::size_t>(count), AtBat{});
     for (int16_t i = 0; i < count; ++i) {
-        atBats.push_back(readAtBat(in));
-        if (!atBatCountsFit(atBats.back())) {
+        AtBat& atBat = atBats[static_cast<std::size_t>(i)];
+        readAtBat(in, atBat);
+        if (!atBatCountsFit(atBat)) {
             problem = "holds an impossible at-bat (number " + std::to_string(i + 1) + " of " +
                       whose + ")";
             return false;

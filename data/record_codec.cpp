@@ -211,9 +211,8 @@ void writeAtBat(ByteWriter& out, const AtBat& atBat) {
     }
 }
 
-AtBat readAtBat(ByteReader& in) {
+void readAtBat(ByteReader& in, AtBat& atBat) {
     ByteReader record = in.record(kAtBatRecordSize);
-    AtBat atBat;
     readPlayerInto(record, atBat.batter);
     readPlayerInto(record, atBat.pitcher);
     readPlayerInto(record, atBat.runner);
@@ -252,5 +251,4 @@ AtBat readAtBat(ByteReader& in) {
     for (auto& action : atBat.actions) {
         action = record.code<ScoringAction>();
     }
-    return atBat;
 }

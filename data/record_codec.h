@@ -23,4 +23,6 @@ void writeInningEntry(ByteWriter& out, const InningEntry& entry);
 InningEntry readInningEntry(ByteReader& in);
 
 void writeAtBat(ByteWriter& out, const AtBat& atBat);
-AtBat readAtBat(ByteReader& in);
+// Reads the record into `atBat` in place, every field of it: a game holds
+// many, and a copy of each would cost as much as reading it.
+void readAtBat(ByteReader& in, AtBat& atBat);

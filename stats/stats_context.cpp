@@ -3,21 +3,16 @@
 namespace {
 
 template <typename Row>
-int findOrAdd(std::vector<Row>& rows, StatsContext::NameIndex& index, std::string_view name) {
-    if (const auto found = index.find(name); found != index.end()) {
-        return found->second;
+int findOrAdd(std::vector<Row>& rows, NameIndex& index, std::string_view name) {
+    if (const int found = index.find(name); found >= 0) {
+        return found;
     }
     const int added = static_cast<int>(rows.size());
-    index.emplace(std::string(name), added);
+    index.add(name, added);
     Row row;
     setText(row.name, name);
     rows.push_back(row);
     return added;
-}
-
-int find(const StatsContext::NameIndex& index, std::string_view name) {
-    const auto found = index.find(name);
-    return found == index.end() ? -1 : found->second;
 }
 
 } // namespace
@@ -35,20 +30,24 @@ int FindOrAddPitching(StatsContext& context, std::string_view name) {
 }
 
 int findBatting(const StatsContext& context, std::string_view name) {
-    return find(context.battingIndex, name);
+    return context.battingIndex.find(name);
 }
 
 int findPitching(const StatsContext& context, std::string_view name) {
-    return find(context.pitchingIndex, name);
+    return context.pitchingIndex.find(name);
 }
 
 void reindexRows(StatsContext& context) {
-    context.battingIndex.clear();
-    context.pitchingIndex.clear();
-    for (std::size_t i = 0; i < context.batting.size(); ++i) {
-        context.battingIndex.emplace(textOf(context.batting[i].name), static_cast<int>(i));
-    }
-    for (std::size_t i = 0; i < context.pitching.size(); ++i) {
-        context.pitchingIndex.emplace(textOf(context.pitching[i].name), static_cast<int>(i));
-    }
+    // Two rows of one name cannot both be found; the first stays found.
+    const auto reindex = [](NameIndex& index, const auto& rows) {
+        index.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view name = nameView(rows[i].name);
+            if (index.find(name) < 0) {
+                index.add(name, static_cast<int>(i));
+            }
+        }
+    };
+    reindex(context.battingIndex, context.batting);
+    reindex(context.pitchingIndex, context.pitching);
 }

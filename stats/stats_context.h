@@ -1,13 +1,12 @@
 #pragma once
 
 #include "data/player.h"
+#include "stats/name_index.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Season statistics of one club over a list of game files. Nothing here is
@@ -96,13 +95,6 @@ struct StatsContext {
     std::vector<std::string> unreadFiles;
 
     // Lookups by name, kept beside the tables so a season reads quickly.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
     NameIndex battingIndex;
     NameIndex pitchingIndex;
 };
