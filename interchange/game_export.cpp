@@ -283,6 +283,7 @@ private:
             m_out << "play," << m_inning + 1 << "," << m_battingTeam << "," << dueBatter
                   << ",00,,NP\n";
             m_afterNoPlay = true;
+            m_substitutionsInTurn = true;
         }
         entry("sub", player, team);
     }
@@ -433,34 +434,54 @@ private:
         entriesUpToAnAtBat(team, entry + 1);
     }
 
+    // The batter's play, which ends his turn at bat.
     void play(int16_t inning, int team, const AtBat& batter, const std::string& count,
               const std::string& pitches, const std::string& text) {
-        // '.' marks the substitutions made before the pitches.
-        const std::string marked = m_afterNoPlay ? "." + pitches : pitches;
+        record(inning, team, batter, count, pitches, text);
+        m_substitutionsInTurn = false;
+    }
+
+    // A runner's play during the batter's turn.
+    void runnerPlay(int16_t inning, int team, const AtBat& batter, const std::string& text) {
+        record(inning, team, batter, "00", "", text);
+    }
+
+    void record(int16_t inning, int team, const AtBat& batter, const std::string& count,
+                const std::string& pitches, const std::string& text) {
+        // '.' marks the substitutions made before the pitches; the records of
+        // one turn at bat repeat it, as they repeat the pitches.
+        const std::string marked = m_substitutionsInTurn ? "." + pitches : pitches;
         m_out << "play," << inning + 1 << "," << team << "," << id(batter.batter) << "," << count
               << "," << marked << "," << text << "\n";
         m_afterNoPlay = false;
     }
 
+    AdvanceCode codeOf(const AtBat& runner, int base) const {
+        return runner.advanceCodes[static_cast<std::size_t>(base - 2)];
+    }
+
+    static std::string scoredText(const AtBat& runner, int to) {
+        return to == 4 && runner.earned == 0 ? "(UR)" : "";
+    }
+
     // Stolen bases, wild pitches, passed balls and balks still to come for
     // the runners on base, and their caught stealing and pickoffs once the
-    // outs before them are made.
+    // outs before them are made. Before the half's last play (`lastChance`)
+    // every one of them is made, or it would come after the third out.
     void runnersOwnPlays(int16_t inning, int team, const std::vector<AtBat>& atBats,
-                         const AtBat& batter, int up, bool batterPlays) {
+                         const AtBat& batter, int up, bool batterPlays, bool lastChance) {
         for (bool moved = true; moved;) {
             moved = false;
-            for (int base = 3; base >= 1; --base) {
+            for (int base = 3; base >= 1 && !moved; --base) {
                 const int index = m_bases[static_cast<std::size_t>(base)];
                 if (index < 0) {
                     continue;
                 }
                 const AtBat& runner = atBats[static_cast<std::size_t>(index)];
                 const int next = base + 1;
-                if (runner.base >= next && next >= 2 &&
-                    ownPlay(runner.advanceCodes[static_cast<std::size_t>(next - 2)]) &&
+                if (runner.base >= next && ownPlay(codeOf(runner, next)) &&
                     (next == 4 || m_bases[static_cast<std::size_t>(next)] < 0)) {
-                    const AdvanceCode code =
-                        runner.advanceCodes[static_cast<std::size_t>(next - 2)];
+                    const AdvanceCode code = codeOf(runner, next);
                     std::string text = ownPlayText(code);
                     text += code == AdvanceCode::StolenBase
                                 ? baseText(next)
@@ -468,43 +489,122 @@ private:
                     if (next == 4 && runner.earned == 0) {
                         text += code == AdvanceCode::StolenBase ? ".3-H(UR)" : "(UR)";
                     }
-                    play(inning, team, batter, "00", "", text);
+                    runnerPlay(inning, team, batter, text);
                     m_bases[static_cast<std::size_t>(base)] = -1;
                     if (next < 4) {
                         m_bases[static_cast<std::size_t>(next)] = index;
                     }
                     moved = true;
-                    break;
-                }
-                // With no play of the batter's to put him out on (the batter
-                // still at the plate when the half ended) an out of another
-                // kind is an advance of its own: "OA.1X2(26)".
-                if (runner.isOut != 0 && !betweenPitches(runner) && !batterPlays &&
-                    turnOfOut(index) >= 0 && turnOfOut(index) <= up) {
+                } else if (runner.isOut != 0 &&
+                           outBeforePlay(runner, index, base, batter, up, batterPlays)) {
                     const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
-                    play(inning, team, batter, "00", "",
-                         "OA." + std::to_string(base) + "X" + baseText(next) + "(" +
-                             (fielders.empty() ? "2" : fielders) + ")");
+                    std::string text;
+                    if (runner.outCode == OutCode::CaughtStealing) {
+                        text =
+                            "CS" + baseText(next) + "(" + (fielders.empty() ? "2" : fielders) + ")";
+                    } else if (runner.outCode == OutCode::PickedOff) {
+                        text = "PO" + std::to_string(base) + "(" +
+                               (fielders.empty() ? "1" : fielders) + ")";
+                    } else {
+                        // An out of another kind is an advance of its own.
+                        text = "OA." + std::to_string(base) + "X" + baseText(next) + "(" +
+                               (fielders.empty() ? "2" : fielders) + ")";
+                    }
+                    runnerPlay(inning, team, batter, text);
                     m_bases[static_cast<std::size_t>(base)] = -1;
                     ++m_outs;
                     moved = true;
-                    break;
-                }
-                if (runner.isOut != 0 && betweenPitches(runner) && turnOfOut(index) <= up) {
-                    const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
-                    const std::string text = runner.outCode == OutCode::CaughtStealing
-                                                 ? "CS" + baseText(next) + "(" +
-                                                       (fielders.empty() ? "2" : fielders) + ")"
-                                                 : "PO" + std::to_string(base) + "(" +
-                                                       (fielders.empty() ? "1" : fielders) + ")";
-                    play(inning, team, batter, "00", "", text);
-                    m_bases[static_cast<std::size_t>(base)] = -1;
-                    ++m_outs;
-                    moved = true;
-                    break;
+                } else if (lastChance && runner.isOut == 0) {
+                    moved = ownPlayPastOthers(inning, team, atBats, batter, base);
                 }
             }
         }
+    }
+
+    // Whether the runner's out comes before the batter's play: caught
+    // stealing and pickoffs once the outs before them are made; another out
+    // when the batter was still at the plate as the half ended ("OA.1X2(26)").
+    // Nor is a runner who was put out forced past the base he was put out
+    // from: his out comes first, whatever later turn it goes on.
+    bool outBeforePlay(const AtBat& runner, int index, int base, const AtBat& batter, int up,
+                       bool batterPlays) const {
+        const int turn = turnOfOut(index);
+        const bool due = turn >= 0 && turn <= up;
+        if (due && (betweenPitches(runner) || !batterPlays)) {
+            return true;
+        }
+        const int batterBase =
+            batter.onBase != 0 ? static_cast<int>(baseOfReach(batter.reachCode)) : 0;
+        return batterPlays && turn > up && m_outs < 2 && !endsHalfOn(batter, up) &&
+               forcedTo(base, batterBase) > runner.base;
+    }
+
+    // A play of his own the runner on `base` is still to make, with the bases
+    // before it that his codes show gained on batters' plays or misplays, and
+    // the runners ahead in his way moving on it: "WP.1-3", "SB2.2-3". Taken
+    // before the half's last play, when no later play of a batter's would
+    // move them.
+    bool ownPlayPastOthers(int16_t inning, int team, const std::vector<AtBat>& atBats,
+                           const AtBat& batter, int base) {
+        const int index = m_bases[static_cast<std::size_t>(base)];
+        const AtBat& runner = atBats[static_cast<std::size_t>(index)];
+        int to = base + 1;
+        while (to <= runner.base && !ownPlay(codeOf(runner, to))) {
+            ++to;
+        }
+        if (to > std::min<int>(runner.base, 4)) {
+            return false;
+        }
+        // The runners ahead up to his new base move on, each past the base
+        // the runner behind him takes.
+        std::vector<std::pair<int, int>> moves; // from, to
+        int level = to;
+        for (int ahead = base + 1; ahead <= 3; ++ahead) {
+            const int other = m_bases[static_cast<std::size_t>(ahead)];
+            if (other < 0 || ahead > level) {
+                continue;
+            }
+            const AtBat& record = atBats[static_cast<std::size_t>(other)];
+            level = std::min(level + 1, 4);
+            if (record.isOut != 0 || record.base < level) {
+                return false;
+            }
+            moves.emplace_back(ahead, level);
+        }
+        std::vector<std::string> advances;
+        for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+            const AtBat& record =
+                atBats[static_cast<std::size_t>(m_bases[static_cast<std::size_t>(move->first)])];
+            advances.push_back(std::to_string(move->first) + "-" + baseText(move->second) +
+                               scoredText(record, move->second));
+        }
+        const AdvanceCode code = codeOf(runner, to);
+        std::string text = ownPlayText(code);
+        if (code == AdvanceCode::StolenBase) {
+            text += baseText(base + 1);
+        }
+        if (code != AdvanceCode::StolenBase || to > base + 1 || !scoredText(runner, to).empty()) {
+            advances.push_back(std::to_string(base) + "-" + baseText(to) + scoredText(runner, to));
+        }
+        for (std::size_t i = 0; i < advances.size(); ++i) {
+            text += (i == 0 ? "." : ";") + advances[i];
+        }
+        runnerPlay(inning, team, batter, text);
+        std::array<int, 4> bases = m_bases;
+        for (const auto& [from, target] : moves) {
+            bases[static_cast<std::size_t>(from)] = -1;
+        }
+        for (const auto& [from, target] : moves) {
+            if (target < 4) {
+                bases[static_cast<std::size_t>(target)] = m_bases[static_cast<std::size_t>(from)];
+            }
+        }
+        bases[static_cast<std::size_t>(base)] = -1;
+        if (to < 4) {
+            bases[static_cast<std::size_t>(to)] = index;
+        }
+        m_bases = bases;
+        return true;
     }
 
     std::string pitchesOf(const AtBat& atBat, bool inPlay) {
@@ -733,6 +833,31 @@ private:
         });
     }
 
+    // The base the batter's play forces the runner on `base` to: no runner
+    // stays on or behind the batter's base, nor on or behind the bases the
+    // runners behind him must take.
+    int forcedTo(int base, int batterBase) const {
+        if (batterBase < 1) {
+            return base;
+        }
+        int behind = 0;
+        for (int b = 1; b < base; ++b) {
+            behind += m_bases[static_cast<std::size_t>(b)] >= 0 ? 1 : 0;
+        }
+        return std::max(base, std::min(batterBase + behind + 1, 4));
+    }
+
+    // Whether the outs of the batter's play make the third out of the half:
+    // then no one is forced on.
+    bool endsHalfOn(const AtBat& batter, int index) const {
+        int outs = m_outs + (batter.isOut != 0 && batter.onBase == 0 ? 1 : 0);
+        for (int base = 1; base <= 3; ++base) {
+            const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
+            outs += runnerIndex >= 0 && outHere(index, runnerIndex);
+        }
+        return outs >= 3;
+    }
+
     void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
         const AtBat& batter = atBats[static_cast<std::size_t>(index)];
         const auto [basic, inPlay] = basicPlay(batter);
@@ -744,12 +869,7 @@ private:
         int outsOnPlay = batter.isOut != 0 && batter.onBase == 0 ? 1 : 0;
         int limit = 4; // the runner ahead's new base: no one passes him
         std::array<int, 4> next = {-1, -1, -1, -1};
-        int outsMade = outsOnPlay;
-        for (int base = 1; base <= 3; ++base) {
-            const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
-            outsMade += runnerIndex >= 0 && outHere(index, runnerIndex);
-        }
-        const bool endsHalf = m_outs + outsMade >= 3;
+        const bool endsHalf = endsHalfOn(batter, index);
         for (int base = 3; base >= 1; --base) {
             const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
             if (runnerIndex < 0) {
@@ -795,20 +915,7 @@ private:
                     ++to;
                 }
             }
-            // No runner stays on or behind the batter's base, nor on or behind
-            // the bases the runners behind him must take: a force.
-            int minimum = base;
-            if (batterBase >= 1) {
-                int behind = 0;
-                for (int b = 1; b < base; ++b) {
-                    behind += m_bases[static_cast<std::size_t>(b)] >= 0 ? 1 : 0;
-                }
-                minimum = std::max(base, std::min(batterBase + behind + 1, 4));
-            }
-            // The third out made on the play ends it: no one is forced on.
-            if (endsHalf) {
-                minimum = base;
-            }
+            const int minimum = endsHalf ? base : forcedTo(base, batterBase);
             const bool forced = minimum > base;
             to = std::max(to, minimum);
             const bool waits = battedIn ? budget <= 0 : rbiLaterInHalf(atBats, index);
@@ -931,6 +1038,7 @@ private:
         m_inning = inning;
         m_battingTeam = team;
         m_afterNoPlay = false;
+        m_substitutionsInTurn = false;
         m_leadOff = id(atBats[static_cast<std::size_t>(indexes.front())].batter);
         m_halfAtBats = indexes;
         m_turns = turnsOfOuts(atBats);
@@ -953,7 +1061,8 @@ private:
                 }
             }
             const bool batterPlays = batter.onBase != 0 || batter.isOut != 0;
-            runnersOwnPlays(inning, team, atBats, batter, index, batterPlays);
+            runnersOwnPlays(inning, team, atBats, batter, index, batterPlays,
+                            index == indexes.back());
             if (!batterPlays) {
                 continue; // at the plate when the half ended
             }
@@ -973,7 +1082,7 @@ private:
             thisHalf(m_game.history(sideOf(fielding))[*entered])) {
             enter(fielding, *entered, id(atBats[due].batter));
         }
-        runnersOwnPlays(inning, team, atBats, atBats[due], last + 1, false);
+        runnersOwnPlays(inning, team, atBats, atBats[due], last + 1, false, true);
     }
 
     void earnedRuns() {
@@ -1011,6 +1120,7 @@ private:
     std::vector<int> m_halfAtBats; // this half's at-bats of the batting team
     std::vector<int> m_turns;      // the batting team's TurnsOfOuts
     bool m_afterNoPlay = false;
+    bool m_substitutionsInTurn = false; // a '.' in the pitches of the turn's records
 };
 
 } // namespace

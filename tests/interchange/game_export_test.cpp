@@ -279,6 +279,60 @@ TEST(GameExport, BasesTakenOnAMisplayComeWithThePlay) {
     EXPECT_NE(steal, records.end());
 }
 
+// Boston's third against Cleveland: Betts singled, took third on the right
+// fielder's error and scored on a wild pitch before Devers grounded out to
+// end the half. No batter's play is left to carry him past the bases of the
+// error, so the wild pitch takes them along, before Devers's play.
+TEST(GameExport, ARunnersOwnPlayComesBeforeTheLastPlayOfTheHalf) {
+    const GameDocument game = imported(fileText(kRetro + "2019BOS.EVA"), 1);
+    const std::string exported = exportGame(game);
+    const auto records = recordsFrom(exported, "play,3,1," + playerIdFor("Rafael Devers"));
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_NE(records[0].find(",WP.1-H(UR)"), std::string::npos) << records[0];
+    EXPECT_NE(records[1].find(",31/G"), std::string::npos) << records[1];
+    EXPECT_EQ(records[2].substr(0, 9), "play,4,0,") << records[2];
+    const GameDocument again = imported(exported);
+    EXPECT_EQ(again.homeRuns, game.homeRuns);
+    for (const char* club : {"Cleveland Indians", "Boston Red Sox"}) {
+        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+    }
+}
+
+// Chicago's first at Cleveland: Garcia, on second after his steal, was put
+// out going to third while Abreu batted. The statistics place the out on a
+// later turn of the same pitcher, but Abreu's error and the walks after it
+// would have forced Garcia on and home: his out comes first.
+TEST(GameExport, ARunnerPutOutIsNotForcedPastTheBaseHeWasPutOutFrom) {
+    const GameDocument game = imported(fileText(kRetro + "2019CLE.EVA"), 1);
+    const std::string exported = exportGame(game, 0, {{"Chicago White Sox", "CHA"}});
+    const auto records = recordsFrom(exported, "play,1,0," + playerIdFor("Jose Abreu"));
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_NE(records[0].find(",OA.2X3(2545)"), std::string::npos) << records[0];
+    const GameDocument again = imported(exported);
+    EXPECT_EQ(again.visitorRuns, game.visitorRuns);
+    for (const char* club : {"Chicago White Sox", "Cleveland Indians"}) {
+        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+    }
+}
+
+// Tampa Bay's seventh against Colorado: Garcia, on second after an error,
+// stays there on the fly out and the walk behind him; Kiermaier, who
+// walked, is still to steal second when Adames makes the last out. The
+// steal comes before Adames's play, Garcia moving on to third on it.
+TEST(GameExport, ARunnerAheadMovesOnWithTheStealOfHisBase) {
+    const GameDocument game = imported(fileText(kRetro + "2019TBA.EVA"));
+    const std::string exported =
+        exportGame(game, 0, {{"Colorado Rockies", "COL"}, {"Tampa Bay Rays", "TBA"}});
+    const auto records = recordsFrom(exported, "play,7,1," + playerIdFor("Willy Adames"));
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[0].substr(records[0].size() - 8), ",SB2.2-3") << records[0];
+    EXPECT_NE(records[1].find(",53/BG"), std::string::npos) << records[1];
+    const GameDocument again = imported(exported);
+    for (const char* club : {"Colorado Rockies", "Tampa Bay Rays"}) {
+        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+    }
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
