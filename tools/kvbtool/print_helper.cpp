@@ -44,5 +44,6 @@ int runPrint(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     std::cout.flush();
     execv(helper.c_str(), argv.data());
-    return fail("print: cannot run " + helper + ": " + std::strerror(errno));
+    const int why = errno; // before building the message can change it
+    return fail("print: cannot run " + helper + ": " + std::strerror(why));
 }
