@@ -140,8 +140,12 @@ template <typename Row> void countHit(Row& row, const AtBat& atBat) {
 }
 
 void battingPass(StatsContext& context, const AtBat& atBat) {
-    const int batterRow = FindOrAddBatting(context, nameView(atBat.batter.name));
-    const int runnerRow = FindOrAddBatting(context, nameView(atBat.runner.name));
+    // The batter runs for himself unless someone ran for him.
+    const std::string_view batterName = nameView(atBat.batter.name);
+    const std::string_view runnerName = nameView(atBat.runner.name);
+    const int batterRow = FindOrAddBatting(context, batterName);
+    const int runnerRow =
+        runnerName == batterName ? batterRow : FindOrAddBatting(context, runnerName);
     BattingStats& batter = context.batting[static_cast<std::size_t>(batterRow)];
     BattingStats& runner = context.batting[static_cast<std::size_t>(runnerRow)];
     if (isOfficialAtBat(atBat)) {
