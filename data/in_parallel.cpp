@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 std::vector<std::exception_ptr> inParallel(std::size_t count,
@@ -22,7 +23,13 @@ std::vector<std::exception_ptr> inParallel(std::size_t count,
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < std::min(threads, count); ++i) {
-        helpers.emplace_back(work);
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No room for another thread (a memory limit too small for its
+            // stack): the threads already going do the rest.
+            break;
+        }
     }
     work();
     return crashes;

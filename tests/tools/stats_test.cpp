@@ -283,6 +283,30 @@ TEST_F(SeasonTest, AGameThatCannotBeReadIsNamedOnStandardError) {
     EXPECT_EQ(result.out.substr(0, 7), "PLAYER,");
 }
 
+// A season is read on several threads, each with a stack of its own. Under
+// a memory limit with no room for another stack, the threads there are add
+// the games up, to the same tables.
+TEST_F(SeasonTest, AMemoryLimitWithNoRoomForMoreThreadsGivesTheSameTables) {
+    std::string season;
+    for (int g = 0; g < 20; ++g) {
+        season += " " + gameA() + " " + gameB();
+    }
+    const auto statsUnder = [](int kilobytes, const std::string& games) {
+        return runCommand("ulimit -s 8192; ulimit -v " + std::to_string(kilobytes) + "; " +
+                              std::string(KVBTOOL) + " stats --json --team \"Harbor Cats\"" + games,
+                          folder->file("stderr.txt"));
+    };
+    // The least address space in which one game is added up: on one thread.
+    int enough = 4000;
+    while (enough < 1000000 && statsUnder(enough, " " + gameA()).status != 0) {
+        enough += 2000;
+    }
+    // Far less than another thread's 8 MB stack on top.
+    const auto limited = statsUnder(enough + 4000, season);
+    ASSERT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(json::parse(limited.out), stats("Harbor Cats", season));
+}
+
 TEST_F(SeasonTest, BadCommandLinesFailWithOneLine) {
     const std::string game = " " + gameA();
     const char* bad[] = {
