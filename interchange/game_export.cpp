@@ -343,24 +343,51 @@ private:
         }
     }
 
-    // The later pitching change of this half whose pitcher leaves the
-    // position entry `i` takes (a first baseman going to the mound as his
-    // replacement at first comes in): the two are one change, made when the
-    // new pitcher comes in, or the position would hold two men till then.
-    std::optional<std::size_t> givesWayTo(int side, std::size_t i) const {
+    // The later pitching change of this half entry `i` is one change with:
+    // made when the new pitcher comes in, or a position would hold two men
+    // till then. It is the change of the man who holds the position `i`
+    // takes (a first baseman going to the mound as his replacement at first
+    // comes in), or of the next pitcher when the man of `i` is pitching (he
+    // leaves the mound for a position only as the new pitcher comes in), or
+    // the change a move of the holder's waits for (a shortstop going to
+    // second as the second baseman goes to the mound, and his replacement
+    // at short).
+    std::optional<std::size_t> givesWayTo(int side, std::size_t i, int depth = 0) const {
         const LineupHistory& history = m_game.history(sideOf(side));
+        const auto open = [&](std::size_t j) { return thisHalf(history[j]) && !written(side, j); };
+        const auto pitchingChange = [&](std::size_t j) {
+            return open(j) && history[j].position == PositionCode::Pitcher &&
+                   placeOf(side, history[j]) == EntryPlace::AtBat;
+        };
         std::string holder;
+        std::string pitching;
         for (std::size_t k = i; k-- > 0;) {
-            if (history[k].position == history[i].position) {
+            if (holder.empty() && history[k].position == history[i].position) {
                 holder = nameOf(history[k]);
-                break;
+            }
+            if (pitching.empty() && history[k].position == PositionCode::Pitcher) {
+                pitching = nameOf(history[k]);
             }
         }
+        const bool leavesTheMound =
+            history[i].position != PositionCode::Pitcher && nameOf(history[i]) == pitching;
         for (std::size_t j = i + 1; j < history.size(); ++j) {
-            if (thisHalf(history[j]) && !written(side, j) &&
-                history[j].position == PositionCode::Pitcher && nameOf(history[j]) == holder &&
-                placeOf(side, history[j]) == EntryPlace::AtBat) {
+            if (pitchingChange(j) && (leavesTheMound || nameOf(history[j]) == holder)) {
                 return j;
+            }
+        }
+        // A chain of moves is no longer than the nine men in the field; a
+        // longer one goes round in a circle (two fielders trading places).
+        if (depth >= 9) {
+            return std::nullopt;
+        }
+        for (std::size_t k = m_nextEntry[static_cast<std::size_t>(side)]; k < history.size(); ++k) {
+            if (k != i && open(k) && nameOf(history[k]) == holder &&
+                history[k].position != history[i].position &&
+                placeOf(side, history[k]) == EntryPlace::Now) {
+                if (const auto change = givesWayTo(side, k, depth + 1)) {
+                    return change;
+                }
             }
         }
         return std::nullopt;
@@ -435,7 +462,7 @@ private:
     }
 
     // The batter's play, which ends his turn at bat.
-    void play(int16_t inning, int team, const AtBat& batter, const std::string& count,
+    void play(int16_t inning, int team, const std::string& batter, const std::string& count,
               const std::string& pitches, const std::string& text) {
         record(inning, team, batter, count, pitches, text);
         m_substitutionsInTurn = false;
@@ -443,17 +470,79 @@ private:
 
     // A runner's play during the batter's turn.
     void runnerPlay(int16_t inning, int team, const AtBat& batter, const std::string& text) {
-        record(inning, team, batter, "00", "", text);
+        record(inning, team, id(batter.batter), "00", "", text);
     }
 
-    void record(int16_t inning, int team, const AtBat& batter, const std::string& count,
+    void record(int16_t inning, int team, const std::string& batter, const std::string& count,
                 const std::string& pitches, const std::string& text) {
         // '.' marks the substitutions made before the pitches; the records of
         // one turn at bat repeat it, as they repeat the pitches.
         const std::string marked = m_substitutionsInTurn ? "." + pitches : pitches;
-        m_out << "play," << inning + 1 << "," << team << "," << id(batter.batter) << "," << count
-              << "," << marked << "," << text << "\n";
+        m_out << "play," << inning + 1 << "," << team << "," << batter << "," << count << ","
+              << marked << "," << text << "\n";
         m_afterNoPlay = false;
+    }
+
+    // The pinch hitter who came in for the batter with two strikes and struck
+    // out, the strikeout charged to the man he replaced (rule 9.15(b)): his
+    // entry for that place in this half, when he does not bat in it again.
+    std::optional<std::size_t> twoStrikeHitter(int team, const std::vector<AtBat>& atBats,
+                                               int index) const {
+        const AtBat& batter = atBats[static_cast<std::size_t>(index)];
+        const bool struckOut = batter.outCode == OutCode::StrikeOutSwinging ||
+                               batter.outCode == OutCode::StrikeOutLooking ||
+                               batter.outCode == OutCode::DroppedThirdStrikeOut ||
+                               batter.outCode == OutCode::BuntFoul;
+        if (batter.isOut == 0 || batter.onBase != 0 || !struckOut) {
+            return std::nullopt;
+        }
+        const LineupHistory& history = m_game.history(sideOf(team));
+        const std::string replaced = nameOf(batter.batter);
+        std::string holder;
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            const Player& entry = history[i];
+            if (entry.battingOrder != batter.batter.battingOrder) {
+                continue;
+            }
+            const std::string name = nameOf(entry);
+            const bool batsAgain =
+                std::any_of(m_halfAtBats.begin(), m_halfAtBats.end(), [&](int later) {
+                    return later > index &&
+                           nameOf(atBats[static_cast<std::size_t>(later)].batter) == name;
+                });
+            if (thisHalf(entry) && !written(team, i) &&
+                entry.position == PositionCode::PinchHitter && holder == replaced &&
+                name != replaced && !batsAgain) {
+                return i;
+            }
+            holder = name;
+        }
+        return std::nullopt;
+    }
+
+    // The pitches up to the second strike, where a pinch hitter comes in to
+    // take over the strikeout; the whole when they never reach it.
+    static std::size_t secondStrike(const std::string& pitches) {
+        int strikes = 0;
+        for (std::size_t i = 0; i < pitches.size(); ++i) {
+            const char pitch = pitches[i];
+            strikes += pitch == 'S' || pitch == 'C' || (pitch == 'F' && strikes < 2) ? 1 : 0;
+            if (strikes == 2) {
+                return i + 1;
+            }
+        }
+        return pitches.size();
+    }
+
+    // The count after the pitches.
+    static std::string countOf(const std::string& pitches) {
+        int balls = 0;
+        int strikes = 0;
+        for (const char pitch : pitches) {
+            balls += pitch == 'B' ? 1 : 0;
+            strikes += pitch == 'S' || pitch == 'C' || (pitch == 'F' && strikes < 2) ? 1 : 0;
+        }
+        return std::to_string(std::min(balls, 3)) + std::to_string(std::min(strikes, 2));
     }
 
     AdvanceCode codeOf(const AtBat& runner, int base) const {
@@ -1016,7 +1105,21 @@ private:
         }
         const std::string count = std::to_string(std::min<int>(batter.balls, 3)) +
                                   std::to_string(std::min<int>(batter.strikes, 2));
-        play(inning, team, batter, count, pitchesOf(batter, inPlay), text);
+        std::string pitches = pitchesOf(batter, inPlay);
+        std::string atThePlate = id(batter.batter);
+        if (const auto hitter = twoStrikeHitter(team, atBats, index);
+            hitter && secondStrike(pitches) < pitches.size()) {
+            // He comes in at two strikes, after a no-play record of the man
+            // he replaces, and finishes the turn.
+            const std::string before = pitches.substr(0, secondStrike(pitches));
+            record(inning, team, atThePlate, countOf(before), before, "NP");
+            m_written.insert(*hitter + 1000 * static_cast<std::size_t>(team));
+            const Player& entered = m_game.history(sideOf(team))[*hitter];
+            entry("sub", entered, team);
+            pitches = before + "." + pitches.substr(before.size());
+            atThePlate = id(entered);
+        }
+        play(inning, team, atThePlate, count, pitches, text);
         m_bases = next;
         m_outs += outsOnPlay;
     }

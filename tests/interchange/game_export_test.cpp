@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -63,6 +64,15 @@ std::vector<std::string> tablesOf(const GameDocument& game, const char* club) {
     }
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+// The exported game imported again gives the clubs the same tables.
+void expectTheSameTablesAgain(const GameDocument& game, const std::string& exported,
+                              std::initializer_list<const char*> clubs) {
+    const GameDocument again = imported(exported);
+    for (const char* club : clubs) {
+        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+    }
 }
 
 // Every out on the bases goes out on a turn of the pitcher the statistics
@@ -327,10 +337,58 @@ TEST(GameExport, ARunnerAheadMovesOnWithTheStealOfHisBase) {
     ASSERT_GE(records.size(), 2u);
     EXPECT_EQ(records[0].substr(records[0].size() - 8), ",SB2.2-3") << records[0];
     EXPECT_NE(records[1].find(",53/BG"), std::string::npos) << records[1];
-    const GameDocument again = imported(exported);
-    for (const char* club : {"Colorado Rockies", "Tampa Bay Rays"}) {
-        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
-    }
+    expectTheSameTablesAgain(game, exported, {"Colorado Rockies", "Tampa Bay Rays"});
+}
+
+// Baltimore's ninth against New York: the second baseman Alberto goes to
+// the mound, the shortstop Villar to second and Martin comes in at short.
+// Villar leaves short only when Alberto leaves second, so Martin too comes
+// in with the pitching change, not at the start of the half.
+TEST(GameExport, AChainOfMovesComesInWithThePitchingChangeItWaitsFor) {
+    const GameDocument game = imported(fileText(kRetro + "2019BAL.EVA"));
+    const std::string exported =
+        exportGame(game, 0, {{"New York Yankees", "NYA"}, {"Baltimore Orioles", "BAL"}});
+    const auto records = recordsFrom(exported, "\"Hanser Alberto\",1,9,1");
+    ASSERT_GE(records.size(), 3u);
+    const std::set<std::string> moves(records.begin() + 1, records.begin() + 3);
+    const std::set<std::string> expected = {
+        "sub," + playerIdFor("Jonathan Villar") + ",\"Jonathan Villar\",1,3,4",
+        "sub," + playerIdFor("Richie Martin") + ",\"Richie Martin\",1,6,6"};
+    EXPECT_EQ(moves, expected);
+    // He is not written in before.
+    EXPECT_GT(exported.find("\"Richie Martin\""), exported.find("\"Hanser Alberto\",1,9,1"));
+    expectTheSameTablesAgain(game, exported, {"New York Yankees", "Baltimore Orioles"});
+}
+
+// Tampa Bay's Kolarek, pitching in the eighth against Boston, moves to first
+// when Roe comes in to pitch, and back to the mound for Devers: he leaves
+// the mound only as Roe takes it.
+TEST(GameExport, APitcherMovingToAPositionLeavesTheMoundWithTheNextPitcher) {
+    const GameDocument game = imported(fileText(kRetro + "2019TBA.EVA"), 1);
+    const std::string exported =
+        exportGame(game, 0, {{"Boston Red Sox", "BOS"}, {"Tampa Bay Rays", "TBA"}});
+    const auto records = recordsFrom(exported, "\"Chaz Roe\",1,9,1");
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[1], "sub," + playerIdFor("Adam Kolarek") + ",\"Adam Kolarek\",1,3,3");
+    EXPECT_EQ(exported.find("\"Adam Kolarek\",1,3,3"), exported.rfind("\"Adam Kolarek\",1,3,3"));
+    expectTheSameTablesAgain(game, exported, {"Boston Red Sox", "Tampa Bay Rays"});
+}
+
+// Tampa Bay's Diaz fouled a pitch off his foot at 0-2 in the ninth against
+// Boston; Lowe finished the turn and struck out, the strikeout charged to
+// Diaz. Lowe still appeared: he comes in at two strikes and is at the plate
+// for the strikeout, which a reader charges to Diaz again.
+TEST(GameExport, APinchHitterWhoTookOverAStrikeoutComesInAtTwoStrikes) {
+    const GameDocument game = imported(fileText(kRetro + "2019TBA.EVA"), 2);
+    const std::string exported =
+        exportGame(game, 0, {{"Boston Red Sox", "BOS"}, {"Tampa Bay Rays", "TBA"}});
+    const std::string lowe = playerIdFor("Nate Lowe");
+    const auto records = recordsFrom(exported, "play,9,1," + playerIdFor("Yandy Diaz"));
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[0].substr(records[0].size() - 9), ",02,FF,NP") << records[0];
+    EXPECT_EQ(records[1], "sub," + lowe + ",\"Nate Lowe\",1,4,11");
+    EXPECT_EQ(records[2], "play,9,1," + lowe + ",12,FF.FBS,K");
+    expectTheSameTablesAgain(game, exported, {"Boston Red Sox", "Tampa Bay Rays"});
 }
 
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
