@@ -535,24 +535,31 @@ void finishStatistics(StatsContext& context) {
     }
 }
 
-void AccumulateStatistics(StatsContext& context) {
-    // Reading a game file takes longer than adding it up, so short runs of
-    // games are read and added up on several threads and then joined in
-    // order. Short runs let the threads that start first take more of them.
+std::vector<GameRun> statisticsRuns(std::size_t games) {
+    // Short runs let the threads that start first take more of them; each
+    // is long enough to pay for its own tables.
     constexpr std::size_t kGamesPerRun = 8;
-    const std::size_t games = context.gameFiles.size();
-    const std::size_t runCount =
-        std::max<std::size_t>(1, (games + kGamesPerRun - 1) / kGamesPerRun);
-    std::vector<SeasonRun> runs(runCount);
-    const auto firstOfRun = [&](std::size_t run) { return games * run / runCount; };
-    const auto crashes = inParallel(runCount, [&](std::size_t r) {
+    const std::size_t count = std::max<std::size_t>(1, (games + kGamesPerRun - 1) / kGamesPerRun);
+    std::vector<GameRun> runs(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        runs[r] = {games * r / count, games * (r + 1) / count};
+    }
+    return runs;
+}
+
+void AccumulateStatistics(StatsContext& context) {
+    // Reading a game file takes longer than adding it up, so runs of games
+    // are read and added up on several threads and then joined in order.
+    const std::vector<GameRun> parts = statisticsRuns(context.gameFiles.size());
+    std::vector<SeasonRun> runs(parts.size());
+    const auto crashes = inParallel(parts.size(), [&](std::size_t r) {
         SeasonRun& run = runs[r];
         run.context.teamName = context.teamName;
-        for (std::size_t i = firstOfRun(r); i < firstOfRun(r + 1); ++i) {
+        for (std::size_t i = parts[r].first; i < parts[r].end; ++i) {
             addFile(run.context, context.gameFiles[i], i, &run.unplaced);
         }
     });
-    for (std::size_t r = 0; r < runCount; ++r) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
         if (crashes[r]) {
             std::rethrow_exception(crashes[r]);
         }

@@ -4,6 +4,7 @@
 #include "stats/stats_context.h"
 
 #include <cstddef>
+#include <vector>
 
 // Adding up a season. AccumulateStatistics adds every game of the context
 // once, in list order (reading the files ahead on helper threads), and then
@@ -15,6 +16,14 @@
 //     finishStatistics(context);
 
 void AccumulateStatistics(StatsContext& context);
+
+// The runs of neighbouring games AccumulateStatistics reads and adds up,
+// each on one thread: about eight games each, as [first, end) of the list.
+struct GameRun {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+std::vector<GameRun> statisticsRuns(std::size_t games);
 
 // Reads gameFiles[index] (game ordinal index + 1) into a document of its own,
 // leaving every program-wide value alone, and adds it. A file that cannot be

@@ -3,11 +3,14 @@
 //     and the Harbor Cats into FOLDER, game001.gam ..., each scored pitch by
 //     pitch through the scoring engine, as a scorer at the panel would.
 // kvbseason --bench FOLDER [--rounds R]
-//     Times, in one run, reading FOLDER's games alone against accumulating
-//     them for the Harbor Cats as kvbtool stats does (reading included), and
-//     prints the processor time of each per season and their ratio.
+//     Times, in one run, reading FOLDER's games alone (on one thread, and
+//     as the statistics read them: in runs on several threads) against
+//     accumulating them for the Harbor Cats as kvbtool stats does (reading
+//     included), and prints the processor time of each per season and the
+//     ratio of the statistics to the reading they do.
 
 #include "data/game_file.h"
+#include "data/in_parallel.h"
 #include "flow/scoring_loop.h"
 #include "scoring/batter_out.h"
 #include "scoring/half_inning.h"
@@ -274,12 +277,22 @@ std::vector<std::string> gamesIn(const std::filesystem::path& folder) {
 std::size_t readAlone(const std::vector<std::string>& paths) {
     std::size_t atBats = 0;
     for (const std::string& path : paths) {
-        GameDocument game;
-        ProgramValues untouched;
-        readGameFile(game, path, false, untouched);
-        atBats += game.homeAtBats.size() + game.visitorAtBats.size();
+        if (const auto game = readGameAlone(path)) {
+            atBats += game->homeAtBats.size() + game->visitorAtBats.size();
+        }
     }
     return atBats;
+}
+
+// The files read as the statistics read them, in runs of games on several
+// threads, and nothing added up: what the statistics cost beyond it is theirs.
+void readAsTheStatisticsDo(const std::vector<std::string>& paths) {
+    const std::vector<GameRun> runs = statisticsRuns(paths.size());
+    inParallel(runs.size(), [&](std::size_t run) {
+        for (std::size_t i = runs[run].first; i < runs[run].end; ++i) {
+            readGameAlone(paths[i]);
+        }
+    });
 }
 
 // What kvbtool stats does: accumulate, sort both tables, write the shown one.
@@ -301,30 +314,38 @@ std::size_t statistics(const std::vector<std::string>& paths) {
 // alike; the fastest round of each is the figure least disturbed.
 int bench(const std::filesystem::path& folder, int rounds) {
     const std::vector<std::string> paths = gamesIn(folder);
-    double fastestRead = 1e9;
-    double fastestStats = 1e9;
-    double allRead = 0;
-    double allStats = 0;
+    struct Figure {
+        const char* what;
+        double fastest = 1e9;
+        double all = 0;
+        void add(double seconds) {
+            fastest = std::min(fastest, seconds);
+            all += seconds;
+        }
+    };
+    Figure alone{"reading the files alone, on one thread:"};
+    Figure inRuns{"reading them as the statistics do:"};
+    Figure stats{"statistics (reading included):"};
     std::size_t atBats = 0;
     std::size_t written = 0;
     for (int round = 0; round < rounds; ++round) {
-        const double start = processorSeconds();
+        double start = processorSeconds();
         atBats = readAlone(paths);
-        const double read = processorSeconds() - start;
+        alone.add(processorSeconds() - start);
+        start = processorSeconds();
+        readAsTheStatisticsDo(paths);
+        inRuns.add(processorSeconds() - start);
+        start = processorSeconds();
         written += statistics(paths);
-        const double stats = processorSeconds() - start - read;
-        fastestRead = std::min(fastestRead, read);
-        fastestStats = std::min(fastestStats, stats);
-        allRead += read;
-        allStats += stats;
+        stats.add(processorSeconds() - start);
     }
     std::printf("%zu games, %zu at-bats, %d rounds of each\n", paths.size(), atBats, rounds);
-    std::printf("reading the files alone:       fastest %.2f ms, mean %.2f ms of processor time\n",
-                fastestRead * 1e3, allRead / rounds * 1e3);
-    std::printf("statistics (reading included): fastest %.2f ms, mean %.2f ms of processor time\n",
-                fastestStats * 1e3, allStats / rounds * 1e3);
-    std::printf("statistics / reading: %.2f (fastest), %.2f (mean)\n", fastestStats / fastestRead,
-                allStats / allRead);
+    for (const Figure* figure : {&alone, &inRuns, &stats}) {
+        std::printf("%-40s fastest %.2f ms, mean %.2f ms of processor time\n", figure->what,
+                    figure->fastest * 1e3, figure->all / rounds * 1e3);
+    }
+    std::printf("statistics / reading as they do: %.2f (fastest), %.2f (mean)\n",
+                stats.fastest / inRuns.fastest, stats.all / inRuns.all);
     return written > 0 ? 0 : 1;
 }
 
