@@ -391,6 +391,28 @@ TEST(GameExport, APinchHitterWhoTookOverAStrikeoutComesInAtTwoStrikes) {
     expectTheSameTablesAgain(game, exported, {"Boston Red Sox", "Tampa Bay Rays"});
 }
 
+// Tampa Bay's Choi at Anaheim in the sixth: the pitching change before his
+// turn and Pham's steal during it. Every record of the turn carries the
+// substitution's '.', so the walk read back has each of his pitches once.
+TEST(GameExport, EveryPitchOfATurnWithASubstitutionIsReadOnce) {
+    const GameDocument game = imported(fileText(kRetro + "2019ANA.EVA"), 4);
+    const std::string exported = exportGame(game, 0, {{"Tampa Bay Rays", "TBA"}});
+    const std::string choi = "play,6,0," + playerIdFor("Ji-Man Choi");
+    EXPECT_NE(exported.find(choi + ",00,.,SB2\n" + choi + ",32,.SFBBBFB,W"), std::string::npos);
+    const auto pitchesOfChoi = [](const GameDocument& document) {
+        const std::vector<AtBat>& atBats = document.atBats(Side::Visitor);
+        const auto turn = std::find_if(atBats.begin(), atBats.end(), [](const AtBat& atBat) {
+            return atBat.inning == 5 && textOf(atBat.batter.name) == "Ji-Man Choi";
+        });
+        EXPECT_NE(turn, atBats.end());
+        return turn == atBats.end()
+                   ? std::vector<ScoringAction>()
+                   : std::vector<ScoringAction>(turn->actions.begin(),
+                                                turn->actions.begin() + turn->actionCount());
+    };
+    EXPECT_EQ(pitchesOfChoi(imported(exported)), pitchesOfChoi(game));
+}
+
 TEST(GameExport, AHitLocationIsWrittenAsACodeOfTheSamePoint) {
     for (const char* code : {"3F", "25F", "7LD", "9LF", "78XD", "5S", "6M", "89", "2F"}) {
         const HitLocation point = *hitPointFor(code);
