@@ -238,8 +238,8 @@ Fault recordsFault(const GameDocument& doc) {
                     {doc.winningPitcher, "the winning pitcher"},
                     {doc.savePitcher, "the pitcher credited with the save"},
                     {doc.losingPitcher, "the losing pitcher"}};
-    for (const auto& [pitcher, which] : pitchers) {
-        if (auto fault = playerFault(pitcher, [which] { return which; })) {
+    for (const auto& entry : pitchers) {
+        if (auto fault = playerFault(entry.pitcher, [&entry] { return entry.which; })) {
             return fault;
         }
     }
