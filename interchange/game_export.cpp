@@ -1063,6 +1063,7 @@ private:
             advances.push_back(advance);
             limit = to;
         }
+        int batterTo = batterBase; // where the play leaves him
         // On base now; an out his record shows comes on a later play, or on
         // his own when it was made during his turn (stretching a hit).
         if (batter.onBase != 0 && batterBase < 4 && outHere(index, index)) {
@@ -1072,12 +1073,29 @@ private:
                                (fielders.empty() ? "6" : fielders) + ")");
             ++outsOnPlay;
         } else if (batter.onBase != 0 && batterBase < 4) {
-            next[static_cast<std::size_t>(batterBase)] = index;
+            // The bases he took on an error on his play come with it
+            // ("B-3(E9)"), short of the runners ahead; `erring` is the
+            // fielder charged with the error on the way from a base.
+            const auto erring = [&batter](int from) {
+                return positionNumber(
+                    batter.errorFielders[static_cast<std::size_t>(from)].position);
+            };
+            while (batterTo < 3 && batterTo + 1 < limit && batter.base > batterTo &&
+                   codeOf(batter, batterTo + 1) == AdvanceCode::Error && erring(batterTo) >= 1 &&
+                   erring(batterTo) <= 9) {
+                ++batterTo;
+            }
+            if (batterTo > batterBase) {
+                advances.push_back("B-" + std::to_string(batterTo) + "(E" +
+                                   std::to_string(erring(batterTo - 1)) + ")");
+            }
+            next[static_cast<std::size_t>(batterTo)] = index;
         }
         // A batter who reaches on a dropped third strike goes to first
         // only when the play says so.
-        if (batter.reachCode == ReachCode::DroppedThirdStrikeWildPitch ||
-            batter.reachCode == ReachCode::DroppedThirdStrikePassedBall) {
+        if (batterTo == batterBase &&
+            (batter.reachCode == ReachCode::DroppedThirdStrikeWildPitch ||
+             batter.reachCode == ReachCode::DroppedThirdStrikePassedBall)) {
             advances.push_back("B-1");
         }
         if (batter.reachCode == ReachCode::HomeRun && batter.earned == 0) {

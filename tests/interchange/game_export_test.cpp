@@ -291,20 +291,38 @@ TEST(GameExport, BasesTakenOnAMisplayComeWithThePlay) {
 
 // Boston's third against Cleveland: Betts singled, took third on the right
 // fielder's error and scored on a wild pitch before Devers grounded out to
-// end the half. No batter's play is left to carry him past the bases of the
-// error, so the wild pitch takes them along, before Devers's play.
+// end the half. The error's bases come with his single, the wild pitch
+// before Devers's play. Scored with bases a later misplay gave him, no
+// batter's play is left to carry him past them: the wild pitch takes them
+// along.
 TEST(GameExport, ARunnersOwnPlayComesBeforeTheLastPlayOfTheHalf) {
-    const GameDocument game = imported(fileText(kRetro + "2019BOS.EVA"), 1);
-    const std::string exported = exportGame(game);
-    const auto records = recordsFrom(exported, "play,3,1," + playerIdFor("Rafael Devers"));
-    ASSERT_GE(records.size(), 3u);
-    EXPECT_NE(records[0].find(",WP.1-H(UR)"), std::string::npos) << records[0];
-    EXPECT_NE(records[1].find(",31/G"), std::string::npos) << records[1];
-    EXPECT_EQ(records[2].substr(0, 9), "play,4,0,") << records[2];
-    const GameDocument again = imported(exported);
-    EXPECT_EQ(again.homeRuns, game.homeRuns);
-    for (const char* club : {"Cleveland Indians", "Boston Red Sox"}) {
-        EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+    GameDocument game = imported(fileText(kRetro + "2019BOS.EVA"), 1);
+    std::vector<AtBat>& home = game.atBats(Side::Home);
+    const auto betts = std::find_if(home.begin(), home.end(), [](const AtBat& atBat) {
+        return atBat.inning == 2 && textOf(atBat.batter.name) == "Mookie Betts";
+    });
+    ASSERT_NE(betts, home.end());
+    const std::string devers = "play,3,1," + playerIdFor("Rafael Devers");
+    for (const bool onHisSingle : {true, false}) {
+        if (!onHisSingle) {
+            betts->advanceCodes = {AdvanceCode::PreviousError, AdvanceCode::PreviousError,
+                                   AdvanceCode::WildPitch};
+        }
+        const std::string exported = exportGame(game);
+        const auto single =
+            recordsFrom(exported, "play,3,1," + playerIdFor("Mookie Betts") + ",12");
+        ASSERT_FALSE(single.empty());
+        EXPECT_EQ(single[0].find(";B-3(E9)") != std::string::npos, onHisSingle) << single[0];
+        const auto records = recordsFrom(exported, devers);
+        ASSERT_GE(records.size(), 3u);
+        EXPECT_EQ(records[0], devers + (onHisSingle ? ",00,,WP.3-H(UR)" : ",00,,WP.1-H(UR)"));
+        EXPECT_NE(records[1].find(",31/G"), std::string::npos) << records[1];
+        EXPECT_EQ(records[2].substr(0, 9), "play,4,0,") << records[2];
+        const GameDocument again = imported(exported);
+        EXPECT_EQ(again.homeRuns, game.homeRuns);
+        for (const char* club : {"Cleveland Indians", "Boston Red Sox"}) {
+            EXPECT_EQ(tablesOf(again, club), tablesOf(game, club)) << club;
+        }
     }
 }
 
