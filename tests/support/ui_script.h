@@ -43,6 +43,15 @@ public:
             return nullptr;
         };
     }
+    // The modal dialog up now, when its caption is `caption`.
+    static Condition dialog(QString caption) {
+        return [caption]() -> QWidget* {
+            QWidget* shown = QApplication::activeModalWidget();
+            return shown != nullptr && shown->isVisible() && shown->windowTitle() == caption
+                       ? shown
+                       : nullptr;
+        };
+    }
     // The message box up now, when its caption is `caption`.
     static Condition messageBox(QString caption) {
         return [caption]() -> QWidget* {
@@ -82,3 +91,11 @@ private:
     std::deque<Step> m_steps;
     bool m_busy = false;
 };
+
+// Stop Game has been pressed: yes, quit; no, don't save.
+inline void quitWithoutSaving(UiScript& script) {
+    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
+                UiScript::answer(QMessageBox::Yes));
+    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
+                UiScript::answer(QMessageBox::No));
+}

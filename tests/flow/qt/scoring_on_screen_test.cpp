@@ -55,24 +55,6 @@ const AtBat& working(QWidget* panel) {
     return dynamic_cast<TCurrentBatterDialog*>(panel)->session().atBat();
 }
 
-UiScript::Condition modal(const char* caption) {
-    return [caption]() -> QWidget* {
-        QWidget* shown = QApplication::activeModalWidget();
-        return shown != nullptr && shown->isVisible() &&
-                       shown->windowTitle() == QLatin1String(caption)
-                   ? shown
-                   : nullptr;
-    };
-}
-
-// Stop Game has been pressed: yes, quit; no, don't save.
-void quitWithoutSaving(UiScript& script) {
-    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
-                UiScript::answer(QMessageBox::Yes));
-    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
-                UiScript::answer(QMessageBox::No));
-}
-
 UiScript::Condition panel(const char* caption) {
     return UiScript::window("CurrentBatterDialog", QString::fromLatin1(caption));
 }
@@ -230,7 +212,8 @@ void ScoringOnScreenTest::thePopUpsStayAboveTheMainWindowAfterAMessageBox() {
         batter->activateWindow();
         QTest::keyClick(batter, Qt::Key_O, Qt::AltModifier);
     });
-    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Cancel"); });
+    script.then(UiScript::dialog(QStringLiteral("On Base")),
+                [](QWidget* dialog) { click(dialog, "&Cancel"); });
     script.then(panel("3 - Har Batter 1"), [](QWidget* batter) { press(batter, "stopGame"); });
     quitWithoutSaving(script);
 
@@ -263,14 +246,16 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
     };
     const auto single = [&script](const char* caption) {
         script.then(panel(caption), [](QWidget* batter) { press(batter, "onBase"); });
-        script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Single"); });
+        script.then(UiScript::dialog(QStringLiteral("On Base")),
+                    [](QWidget* dialog) { click(dialog, "&Single"); });
     };
     script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
-    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Double"); });
+    script.then(UiScript::dialog(QStringLiteral("On Base")),
+                [](QWidget* dialog) { click(dialog, "&Double"); });
     hitTo(QPoint(150, 50));
     script.then(panel("Riv Batter 1"), [](QWidget* batter) { press(batter, "nextAtBat"); });
     single("6 - Riv Batter 2");
-    script.then(modal("Riv Batter 1 Goes To ?"), [&](QWidget* diamond) {
+    script.then(UiScript::dialog(QStringLiteral("Riv Batter 1 Goes To ?")), [&](QWidget* diamond) {
         panelPlace = UiScript::window("CurrentBatterDialog")()->geometry();
         firstDiamond = diamond->geometry();
         diamond->move(leftAt); // the scorer drags it away
@@ -279,11 +264,11 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
     hitTo(QPoint(60, 80));
     script.then(panel("Riv Batter 2"), [](QWidget* batter) { press(batter, "nextAtBat"); });
     single("9 - Riv Batter 3");
-    script.then(modal("Riv Batter 1 Goes To ?"), [&](QWidget* diamond) {
+    script.then(UiScript::dialog(QStringLiteral("Riv Batter 1 Goes To ?")), [&](QWidget* diamond) {
         secondDiamond = diamond->pos();
         clickNamed(diamond, "base4");
     });
-    script.then(modal("Riv Batter 2 Goes To ?"),
+    script.then(UiScript::dialog(QStringLiteral("Riv Batter 2 Goes To ?")),
                 [](QWidget* diamond) { clickNamed(diamond, "base2"); });
     hitTo(QPoint(120, 60));
     script.then(panel("Riv Batter 3"), [](QWidget* batter) { press(batter, "stopGame"); });
@@ -323,7 +308,8 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
                     [spot](QWidget* batter) { clickField(batter, spot); });
     };
     script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
-    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Double"); });
+    script.then(UiScript::dialog(QStringLiteral("On Base")),
+                [](QWidget* dialog) { click(dialog, "&Double"); });
     hitTo(QPoint(150, 50));
     script.then(panel("Riv Batter 1"), [&](QWidget* batter) {
         doubled = working(batter);
@@ -331,8 +317,9 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     });
     // A single, and the runner on second is sent home on the runner diamond.
     script.then(panel("6 - Riv Batter 2"), [](QWidget* batter) { press(batter, "onBase"); });
-    script.then(modal("On Base"), [](QWidget* dialog) { click(dialog, "&Single"); });
-    script.then(modal("Riv Batter 1 Goes To ?"),
+    script.then(UiScript::dialog(QStringLiteral("On Base")),
+                [](QWidget* dialog) { click(dialog, "&Single"); });
+    script.then(UiScript::dialog(QStringLiteral("Riv Batter 1 Goes To ?")),
                 [](QWidget* diamond) { clickNamed(diamond, "base4"); });
     hitTo(QPoint(60, 80));
     script.then(panel("Riv Batter 2"), [&](QWidget* batter) {
@@ -345,23 +332,26 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     });
     // A 6-4-3 double play: the runner on first is the other out.
     script.then(panel("12 - Riv Batter 4"), [](QWidget* batter) { press(batter, "out"); });
-    script.then(modal("Batter Out"), [](QWidget* dialog) { click(dialog, "&Double Play"); });
-    script.then(modal("Enter Fielders"), [](QWidget* dialog) {
+    script.then(UiScript::dialog(QStringLiteral("Batter Out")),
+                [](QWidget* dialog) { click(dialog, "&Double Play"); });
+    script.then(UiScript::dialog(QStringLiteral("Enter Fielders")), [](QWidget* dialog) {
         clickNamed(dialog, "position6");
         clickNamed(dialog, "position4");
         clickNamed(dialog, "position3");
         click(dialog, "&OK");
     });
-    script.then(modal("Indicate other player that was out"), [](QWidget* picker) {
-        auto* list = picker->findChild<QListWidget*>(QStringLiteral("runners"));
-        QVERIFY(list != nullptr);
-        const auto rows = list->findItems(QStringLiteral("Riv Batter 3"), Qt::MatchContains);
-        QCOMPARE(rows.size(), 1);
-        list->setCurrentItem(rows.first());
-        rows.first()->setSelected(true);
-        click(picker, "&OK");
-    });
-    script.then(modal("Riv Batter 2 Goes To ?"),
+    script.then(UiScript::dialog(QStringLiteral("Indicate other player that was out")),
+                [](QWidget* picker) {
+                    auto* list = picker->findChild<QListWidget*>(QStringLiteral("runners"));
+                    QVERIFY(list != nullptr);
+                    const auto rows =
+                        list->findItems(QStringLiteral("Riv Batter 3"), Qt::MatchContains);
+                    QCOMPARE(rows.size(), 1);
+                    list->setCurrentItem(rows.first());
+                    rows.first()->setSelected(true);
+                    click(picker, "&OK");
+                });
+    script.then(UiScript::dialog(QStringLiteral("Riv Batter 2 Goes To ?")),
                 [](QWidget* diamond) { clickNamed(diamond, "base3"); });
     hitTo(QPoint(80, 100));
     script.then(panel("Riv Batter 4"), [&](QWidget* batter) {

@@ -333,28 +333,18 @@ void LineupDialogsTest::pinchHitterFromTheMenuRenamesThePanel() {
                     enabledWhileScoring = window.menu().isEnabled(Command::Substitutions);
                     window.runCommand(Command::Substitutions);
                 });
-    script.then(
-        [] {
-            QWidget* shown = QApplication::activeModalWidget();
-            return shown != nullptr && shown->windowTitle() == QStringLiteral("Lineup Changes")
-                       ? shown
-                       : nullptr;
-        },
-        [&](QWidget* dialog) {
-            clickNamed(dialog, "visitor");
-            pick(rowList(dialog, "player", 1), QStringLiteral("44 - Riv Bench Bat*"));
-            pick(rowList(dialog, "position", 1), QStringLiteral("PinchHitter"));
-            clickNamed(dialog, "ok");
-        });
+    script.then(UiScript::dialog(QStringLiteral("Lineup Changes")), [&](QWidget* dialog) {
+        clickNamed(dialog, "visitor");
+        pick(rowList(dialog, "player", 1), QStringLiteral("44 - Riv Bench Bat*"));
+        pick(rowList(dialog, "position", 1), QStringLiteral("PinchHitter"));
+        clickNamed(dialog, "ok");
+    });
     script.then(UiScript::window("CurrentBatterDialog", QStringLiteral("44 - Riv Bench Bat")),
                 [&](QWidget* panel) {
                     captionAfter = panel->windowTitle();
                     clickNamed(panel, "stopGame");
                 });
-    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
-                UiScript::answer(QMessageBox::Yes));
-    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
-                UiScript::answer(QMessageBox::No));
+    quitWithoutSaving(script);
 
     shellValues.gameActive = 1;
     scoreGameOnScreen(window, sound, desk, onScreen);
@@ -385,28 +375,18 @@ void LineupDialogsTest::addPlayerFromTheMenuToAFullRosterSaysSo() {
     UiScript script;
     script.then(UiScript::window("CurrentBatterDialog"),
                 [&](QWidget*) { window.runCommand(Command::AddPlayer); });
-    script.then(
-        [] {
-            QWidget* shown = QApplication::activeModalWidget();
-            return shown != nullptr && shown->windowTitle() == QStringLiteral("Add Player")
-                       ? shown
-                       : nullptr;
-        },
-        [&](QWidget* dialog) {
-            QTest::keyClicks(child<QLineEdit>(dialog, "name"), QStringLiteral("One Too Many"));
-            clickNamed(dialog, "visitor");
-            clickNamed(dialog, "add");
-        });
+    script.then(UiScript::dialog(QStringLiteral("Add Player")), [&](QWidget* dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "name"), QStringLiteral("One Too Many"));
+        clickNamed(dialog, "visitor");
+        clickNamed(dialog, "add");
+    });
     script.then(UiScript::messageBox(QStringLiteral("Roster Full")), [&](QWidget* box) {
         refusal = qobject_cast<QMessageBox*>(box)->text();
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });
     script.then(UiScript::window("CurrentBatterDialog"),
                 [&](QWidget* panel) { clickNamed(panel, "stopGame"); });
-    script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
-                UiScript::answer(QMessageBox::Yes));
-    script.then(UiScript::messageBox(QStringLiteral("Save Game?")),
-                UiScript::answer(QMessageBox::No));
+    quitWithoutSaving(script);
 
     shellValues.gameActive = 1;
     scoreGameOnScreen(window, sound, desk, onScreen);
