@@ -77,9 +77,9 @@ Fault atBatFault(const AtBat& atBat, const AtBatName& which) {
         const char* role;
     } people[] = {
         {atBat.batter, "'s batter"}, {atBat.runner, "'s runner"}, {atBat.pitcher, "'s pitcher"}};
-    for (const auto& [player, role] : people) {
-        if (auto fault = playerRecordFault(player)) {
-            return which() + role + " " + *fault;
+    for (const auto& person : people) {
+        if (auto fault = playerFault(person.player, [&] { return which() + person.role; })) {
+            return fault;
         }
     }
     for (const auto* entries : {&atBat.fielders, &atBat.assists, &atBat.errorFielders}) {
