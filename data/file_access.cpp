@@ -235,19 +235,18 @@ FileResult readFileStart(const std::string& path, std::size_t count, const std::
     return readUpTo(path, count, std::numeric_limits<std::size_t>::max(), kind, bytes);
 }
 
-FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,
-                          SaveFlush flush) {
+FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes, SaveBy by) {
     const auto failed = [&path](const std::string& why) {
         return FileResult::failure(FileResult::Status::WriteFailed,
                                    "Could not save " + path + ": " + why + ".");
     };
 
-    const std::string target = throughLinks(path);
+    const std::string target = by == SaveBy::Batch ? path : throughLinks(path);
     const SavePlace place = placeOf(target);
     // The new file takes the old one's permissions; a first save gets the
-    // usual ones for a new file.
+    // usual ones for a new file, as does a batch's save over a link.
     struct stat existing {};
-    const bool targetExists = ::stat(target.c_str(), &existing) == 0;
+    const bool targetExists = ::lstat(target.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode);
     if (targetExists && S_ISDIR(existing.st_mode)) {
         return failed("it is a folder");
     }
@@ -260,7 +259,7 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         return failed("the file is read-only");
     }
 
-    if (flush == SaveFlush::Now) {
+    if (by == SaveBy::Scorer) {
         removeLeftovers(place.folder, {temporaryPrefix(place)});
     }
     const std::string prefix =
@@ -297,7 +296,7 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         }
         written += static_cast<std::size_t>(put);
     }
-    if (flush == SaveFlush::Now && ::fsync(file.get()) != 0) {
+    if (by == SaveBy::Scorer && ::fsync(file.get()) != 0) {
         return abandon(errno);
     }
     if (!file.close()) {
@@ -306,7 +305,7 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon(errno);
     }
-    if (flush == SaveFlush::Later) {
+    if (by == SaveBy::Batch) {
         return FileResult::success();
     }
     // The rename itself lives in the folder: flushed, the new file survives

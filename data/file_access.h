@@ -24,26 +24,29 @@ FileResult readFileStart(const std::string& path, std::size_t count, const std::
 // Replaces the file at `path` with `bytes` so that a failure at any point
 // leaves the previous file as it was: the bytes go to a new file beside it,
 // which takes the old one's permissions, is flushed, renamed over the target
-// and flushed into its folder. A link is saved through to the file it names;
-// a read-only file is not replaced. What a save killed half-way left beside
-// the file is removed by the next save of the same file.
+// and flushed into its folder. A link the scorer saves to is saved through to
+// the file it names; a read-only file is not replaced. What a save killed
+// half-way left beside the file is removed by the next save of the same file.
 //
-// `SaveFlush::Later` is for a batch writing many files into one folder: the
-// file is still written beside and renamed over the target, so nobody sees a
-// half-written file under its name, but the flush to disk is left to one
-// flushFolderToDisk call at the end of the batch. Every save a scorer makes
-// flushes at once. Nor does a batch save look for what killed saves left
-// beside its file, which would read the whole folder once a file: the batch
-// removes those once, with removeSaveLeftovers, before its first save.
-enum class SaveFlush { Now, Later };
+// `SaveBy::Batch` is for a batch writing many files into one folder under
+// names it makes itself. The file is still written beside and renamed over
+// the target, so nobody sees a half-written file under its name, but:
+// - a link already there under the name is replaced by the file, never
+//   written through: the batch writes into its folder and nowhere else;
+// - the flush to disk is left to one flushFolderToDisk call at the end of the
+//   batch (every save a scorer makes flushes at once);
+// - it does not look for what killed saves left beside its file, which would
+//   read the whole folder once a file: the batch removes those once, with
+//   removeSaveLeftovers, before its first save.
+enum class SaveBy { Scorer, Batch };
 FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,
-                          SaveFlush flush = SaveFlush::Now);
+                          SaveBy by = SaveBy::Scorer);
 
 // Removes what saves of the files `names` in `folder` killed half-way left
 // there, as each save of one of them would, in one read of the folder.
 void removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);
 
 // Flushes everything written into `folder` (its files and their names) to
-// disk: the end of a batch of `SaveFlush::Later` saves. Until it has succeeded
+// disk: the end of a batch of `SaveBy::Batch` saves. Until it has succeeded
 // none of them is safe from a power cut.
 FileResult flushFolderToDisk(const std::string& folder);

@@ -279,7 +279,7 @@ std::optional<GameDocument> readGameAlone(const std::string& path) {
 }
 
 FileResult writeGameFile(GameDocument& document, const std::string& path,
-                         const ProgramValues& values, SaveFlush flush) {
+                         const ProgramValues& values, SaveBy by) {
     document.fileName = path;
     // A count past its word would write a file no reader takes back.
     const std::size_t most =
@@ -293,7 +293,7 @@ FileResult writeGameFile(GameDocument& document, const std::string& path,
                                        "than a game file can count (" +
                                        std::to_string(kMaxAtBats) + ").");
     }
-    return saveFileSafely(path, encodeGameFile(document, values), flush);
+    return saveFileSafely(path, encodeGameFile(document, values), by);
 }
 
 FileResult readGameHeader(const std::string& path, GameInfo& info) {

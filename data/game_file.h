@@ -49,10 +49,10 @@ std::optional<GameDocument> readGameAlone(const std::string& path);
 
 // Writes `document` to `path` safely; `document.fileName` becomes `path` even
 // when the write fails. On failure the previous file stays as it was.
-// `flush` is `SaveFlush::Later` only for a batch that flushes its folder at
-// the end (see saveFileSafely).
+// `by` is `SaveBy::Batch` only for a batch that names its files itself and
+// flushes its folder at the end (see saveFileSafely).
 FileResult writeGameFile(GameDocument& document, const std::string& path,
-                         const ProgramValues& values, SaveFlush flush = SaveFlush::Now);
+                         const ProgramValues& values, SaveBy by = SaveBy::Scorer);
 
 // Reads only the game header, as the game lists do.
 FileResult readGameHeader(const std::string& path, GameInfo& info);

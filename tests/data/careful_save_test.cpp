@@ -74,6 +74,27 @@ TEST(CarefulSaveTest, ALinkIsSavedThroughAndStays) {
     EXPECT_EQ(namesIn(folder.file("games")), std::vector<std::string>{"real.gam"});
 }
 
+// A batch names its files itself: a link under one of its names, to a file
+// or to nowhere, is replaced by the file and what it named stays as it was.
+TEST(CarefulSaveTest, ABatchReplacesALinkInsteadOfSavingThroughIt) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.file("games"));
+    const std::string elsewhere = folder.file("elsewhere.gam");
+    ASSERT_TRUE(saveFileSafely(elsewhere, bytesOf("elsewhere")));
+    const std::string toFile = folder.file("games/a.gam");
+    const std::string toNowhere = folder.file("games/b.gam");
+    std::filesystem::create_symlink(elsewhere, toFile);
+    std::filesystem::create_symlink(folder.file("nowhere.gam"), toNowhere);
+
+    for (const std::string& link : {toFile, toNowhere}) {
+        ASSERT_TRUE(saveFileSafely(link, bytesOf("batch"), SaveBy::Batch));
+        EXPECT_TRUE(S_ISREG(modeOf(link))) << link;
+        EXPECT_EQ(fileText(link), "batch");
+    }
+    EXPECT_EQ(fileText(elsewhere), "elsewhere");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"elsewhere.gam", "games"}));
+}
+
 TEST(CarefulSaveTest, TheLongestNameTheSystemAllowsSaves) {
     TemporaryFolder folder;
     const std::string name = std::string(240, 'g') + ".gam"; // 244 bytes
@@ -146,7 +167,7 @@ TEST(CarefulSaveTest, ABatchRemovesTheLeftoversOfItsOwnFilesOnly) {
     }
     ASSERT_EQ(namesIn(folder.path()).size(), 6u);
 
-    ASSERT_TRUE(saveFileSafely(first, bytesOf("new"), SaveFlush::Later));
+    ASSERT_TRUE(saveFileSafely(first, bytesOf("new"), SaveBy::Batch));
     EXPECT_EQ(namesIn(folder.path()).size(), 6u);
 
     removeSaveLeftovers(folder.path(), {"first.gam", "second.gam", "not there.gam"});

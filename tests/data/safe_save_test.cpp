@@ -52,9 +52,9 @@ TEST(SafeSaveTest, AFolderThatDoesNotExistFails) {
 
 // A batch save leaves the flush to the end of the batch, but is as careful
 // as a scorer's save about the file under its name.
-class SaveFlushTest : public ::testing::TestWithParam<SaveFlush> {};
+class SaveByTest : public ::testing::TestWithParam<SaveBy> {};
 
-TEST_P(SaveFlushTest, TheFileIsReplacedWholeOrNotAtAll) {
+TEST_P(SaveByTest, TheFileIsReplacedWholeOrNotAtAll) {
     TemporaryFolder folder;
     const std::string path = folder.file("game.gam");
     ASSERT_TRUE(saveFileSafely(path, bytesOf("first"), GetParam()));
@@ -73,12 +73,12 @@ TEST_P(SaveFlushTest, TheFileIsReplacedWholeOrNotAtAll) {
               1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NowAndLater, SaveFlushTest,
-                         ::testing::Values(SaveFlush::Now, SaveFlush::Later));
+INSTANTIATE_TEST_SUITE_P(ScorerAndBatch, SaveByTest,
+                         ::testing::Values(SaveBy::Scorer, SaveBy::Batch));
 
 TEST(SafeSaveTest, TheFlushAtTheEndOfABatchSaysWhenItFails) {
     TemporaryFolder folder;
-    ASSERT_TRUE(saveFileSafely(folder.file("a.gam"), bytesOf("a"), SaveFlush::Later));
+    ASSERT_TRUE(saveFileSafely(folder.file("a.gam"), bytesOf("a"), SaveBy::Batch));
     EXPECT_TRUE(flushFolderToDisk(folder.path()));
 
     const auto missing = flushFolderToDisk(folder.file("gone"));

@@ -1,4 +1,6 @@
 #include "support/command_run.h"
+#include "support/file_size_limit.h"
+#include "support/file_text.h"
 #include "support/sample_records.h"
 
 #include <filesystem>
@@ -161,6 +163,52 @@ TEST_F(RetroTest, ExportWritesImportedAndScoredGamesAsOneEventFile) {
     const auto missing = kvbtool("retro export " + folder.file("none.gam"));
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
+}
+
+// The import names its files from the event file's game ids, so a link
+// someone left in OUTDIR under such a name is replaced by the game, never
+// written through: the import writes into OUTDIR and nowhere else.
+TEST_F(RetroTest, ImportReplacesALinkInTheFolderInsteadOfWritingThroughIt) {
+    const std::string outside = folder.file("outside.gam");
+    std::ofstream(outside) << "not to be touched";
+    const std::string game = out + "/HOU201909050.gam";
+    std::filesystem::create_symlink(outside, game);
+    // A link to nowhere outside OUTDIR makes no file there either.
+    const std::string nowhere = folder.file("nowhere.gam");
+    std::string other = fixture();
+    other.replace(other.find("HOU201909050"), 12, "HOU201909051");
+    const std::string file = folder.file("2019TWO.EVA");
+    std::ofstream(file, std::ios::binary) << fixture() << other;
+    std::filesystem::create_symlink(nowhere, out + "/HOU201909051.gam");
+
+    const auto imported = kvbtool("retro import " + file + " " + out);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(fileText(outside), "not to be touched");
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    for (const std::string id : {"HOU201909050", "HOU201909051"}) {
+        const std::string written = out + "/" + id + ".gam";
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(written)))
+            << written;
+        EXPECT_EQ(kvbtool("dump " + written).status, 0) << written;
+    }
+}
+
+// Games that could not be written are not counted as imported: on a disk
+// that takes no whole game file the summary counts none, names each failure
+// and the import fails.
+TEST_F(RetroTest, TheSummaryCountsOnlyTheGamesWritten) {
+    CommandRun imported;
+    {
+        FileSizeLimit limit(4096);
+        imported = kvbtool("retro import " + kRetro + "2019HOU.EVA " + out);
+    }
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_NE(imported.err.find("Could not save " + out + "/HOU201909050.gam: File too large."),
+              std::string::npos)
+        << imported.err;
+    EXPECT_NE(imported.err.find("2019HOU.EVA: 0 games, 0 plate appearances"), std::string::npos)
+        << imported.err;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 } // namespace

@@ -26,8 +26,9 @@
 // through the engine; one summary line a file on standard error; a game that
 // cannot be imported is named with its file and line and writes nothing.
 // Each game file is written beside and renamed into place, so no game file is
-// ever half-written under its name; the flush to disk is made once for the
-// whole run, before the exit status says the games are saved.
+// ever half-written under its name, and a link already in OUTDIR under a
+// game's name is replaced, not written through; the flush to disk is made
+// once for the whole run, before the exit status says the games are saved.
 
 namespace {
 
@@ -109,8 +110,7 @@ void importAndSave(GameJob& job, const ImportFile& file, const std::filesystem::
         return;
     }
     const std::string out = (outDir / (game.id + ".gam")).string();
-    if (const auto written =
-            writeGameFile(imported.document, out, imported.values, SaveFlush::Later);
+    if (const auto written = writeGameFile(imported.document, out, imported.values, SaveBy::Batch);
         !written) {
         job.error = written.reason();
     }
@@ -230,8 +230,11 @@ int runRetroImport(const std::vector<std::string>& args) {
             if (jobs[job].crash) {
                 std::rethrow_exception(jobs[job].crash);
             }
-            tally.add(jobs[job].tally);
-            if (!jobs[job].error.empty()) {
+            // The summary counts the games written, not those scored but
+            // not saved.
+            if (jobs[job].error.empty()) {
+                tally.add(jobs[job].tally);
+            } else {
                 failed = true;
                 fail(jobs[job].error);
             }
