@@ -1,13 +1,41 @@
 // The desktop scorekeeping program.
 
 #include "app/out_of_memory.h"
+#include "app/qt/display_guard.h"
 #include "app/qt/program.h"
 
-#include <QApplication>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kvb [--help] [--version] [Qt's options]\n"
+    "\n"
+    "Quorvel Kestrova, the baseball and softball scorekeeping program: teams and\n"
+    "rosters, games scored pitch by pitch on the scorecard, season statistics,\n"
+    "scatter plots and printed score sheets. It needs a display (X11 or Wayland).\n"
+    "kvb.wav (its sounds) and kvb.hlp (its help book) lie beside the program.\n"
+    "\n"
+    "  --help      this text\n"
+    "  --version   the program's name and version\n"
+    "Qt's own options are taken too (-platform NAME, -display DISPLAY, -style NAME).\n";
+
+} // namespace
 
 int main(int argc, char** argv) {
     endOnUnhandledOutOfMemory("kvb");
-    QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "kvb " KVB_VERSION "\n";
+            return 0;
+        }
+    }
+    const auto app = applicationOnDisplay(argc, argv, "kvb");
     QApplication::setApplicationName(QStringLiteral("Quorvel Kestrova"));
     installFontSubstitutions();
     Program::Options options;

@@ -157,3 +157,51 @@ TEST_F(KvbtoolTest, RefusedFilesGiveTheirReason) {
 }
 
 } // namespace
+
+// --help and --version answer on standard output, wherever on a command's
+// line they stand, and never run the command.
+TEST_F(KvbtoolTest, HelpAndVersionOnEveryCommand) {
+    const struct {
+        const char* arguments;
+        const char* usageBegins;
+    } cases[] = {
+        {"--help", "usage: kvbtool dump "},
+        {"-h", "usage: kvbtool dump "},
+        {"dump --help", "usage: kvbtool dump "},
+        {"import --help", "usage: kvbtool import "},
+        {"newgame --help", "usage: kvbtool newgame "},
+        {"newgame --visitor v.tem --help", "usage: kvbtool newgame "},
+        {"score --help", "usage: kvbtool score "},
+        {"stats --help", "usage: kvbtool stats "},
+        {"print --help", "usage: kvbtool print game "},
+        {"print game --help", "usage: kvbtool print game "},
+        {"plot --help", "usage: kvbtool plot "},
+        {"retro --help", "usage: kvbtool retro import "},
+        {"retro export --help", "usage: kvbtool retro import "},
+        {"retro import --help", "usage: kvbtool retro import "},
+    };
+    for (const auto& [arguments, usageBegins] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto run = kvbtool(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out.starts_with(usageBegins)) << run.out;
+        EXPECT_TRUE(run.out.ends_with("\n"));
+    }
+    // A command's help tells its options.
+    EXPECT_NE(kvbtool("newgame --help").out.find("--dh-visitor NAME"), std::string::npos);
+    EXPECT_NE(kvbtool("print --help").out.find("--paper letter|a4"), std::string::npos);
+
+    for (const char* arguments : {"--version", "stats --version", "retro export --version"}) {
+        SCOPED_TRACE(arguments);
+        const auto run = kvbtool(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "kvbtool " KVB_VERSION "\n");
+        EXPECT_EQ(run.err, "");
+    }
+    // Without a command the usage is a refusal.
+    const auto bare = kvbtool("");
+    EXPECT_EQ(bare.status, 1);
+    EXPECT_EQ(bare.out, "");
+    EXPECT_TRUE(bare.err.starts_with("usage: kvbtool dump "));
+}

@@ -1,26 +1,16 @@
 #include "app/out_of_memory.h"
 #include "commands.h"
+#include "usage.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kvbtool dump [--team|--game] FILE\n"
-    "       kvbtool import TEXTFILE OUT\n"
-    "       kvbtool newgame --visitor V.tem --home H.tem [options] OUT.gam\n"
-    "       kvbtool score [--no-hit-to] GAME.gam SCRIPT\n"
-    "       kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json] "
-    "GAME.gam...\n"
-    "       kvbtool print game [--visitor|--home] [--paper letter|a4] GAME.gam OUT.pdf\n"
-    "       kvbtool print blank [--pages N] [--paper letter|a4] OUT.pdf\n"
-    "       kvbtool print stats --team NAME [--paper letter|a4] OUT.pdf GAME.gam...\n"
-    "       kvbtool print plot --batter NAME --pitcher NAME [--paper letter|a4] OUT.pdf "
-    "GAME.gam...\n"
-    "       kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n"
-    "       kvbtool retro import EVENTFILE... OUTDIR [--game ID]...\n"
-    "       kvbtool retro export GAME.gam...\n";
+bool asks(const std::vector<std::string>& args, const char* option) {
+    return std::find(args.begin(), args.end(), option) != args.end();
+}
 
 } // namespace
 
@@ -30,14 +20,34 @@ int main(int argc, char** argv) {
         {"dump", runDump},   {"import", runImport}, {"newgame", runNewGame}, {"score", runScore},
         {"stats", runStats}, {"print", runPrint},   {"plot", runPlot},       {"retro", runRetro},
     };
-    if (argc < 2) {
-        std::cerr << kUsage;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << toolUsage();
         return 1;
     }
-    const auto command = commands.find(argv[1]);
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << toolUsage();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << toolVersion();
+        return 0;
+    }
+    const auto command = commands.find(args[0]);
     if (command == commands.end()) {
-        std::cerr << "kvbtool: unknown command '" << argv[1] << "'\n" << kUsage;
+        std::cerr << "kvbtool: unknown command '" << args[0] << "'\n" << toolUsage();
         return 1;
     }
-    return command->second(std::vector<std::string>(argv + 2, argv + argc));
+    // --help and --version anywhere on a command's line, as GNU programs take
+    // them; every command reads the other words that begin with "--" as
+    // options too, never as a file or a name.
+    if (asks(args, "--help")) {
+        std::cout << *commandUsage(args[0]);
+        return 0;
+    }
+    if (asks(args, "--version")) {
+        std::cout << toolVersion();
+        return 0;
+    }
+    return command->second(std::vector<std::string>(args.begin() + 1, args.end()));
 }
