@@ -233,8 +233,14 @@ TEST_F(PrintTest, PlotPointsAndThePlotPage) {
 
 TEST_F(PrintTest, StatisticsOfAClub) {
     const std::string game = nineInnings();
+    // Copies of the game under names as long as its own.
+    std::vector<std::string> copies;
+    for (const char* name : {"nin2.gam", "nin3.gam", "nin4.gam"}) {
+        copies.push_back(folder.file(name));
+        std::filesystem::copy_file(game, copies.back());
+    }
     const std::string pdf = folder.file("stats.pdf");
-    const std::string games = game + " " + game + " " + game + " " + game;
+    const std::string games = game + " " + copies[0] + " " + copies[1] + " " + copies[2];
     ASSERT_EQ(kvbtool("print stats --team \"River Hawks\" " + pdf + " " + games).status, 0);
     EXPECT_EQ(pageCount(pdf), 1);
     std::string text = pageText(pdf, 1);
@@ -242,8 +248,14 @@ TEST_F(PrintTest, StatisticsOfAClub) {
     EXPECT_NE(text.find("Lou Pell"), std::string::npos);
     EXPECT_NE(text.find("Files used in analysis:"), std::string::npos);
     // Four files: three on the first line, the fourth on the next.
-    EXPECT_NE(text.find(game + ", " + game + ", " + game + ",\n" + game + "\n"), std::string::npos)
+    EXPECT_NE(text.find(game + ", " + copies[0] + ", " + copies[1] + ",\n" + copies[2] + "\n"),
+              std::string::npos)
         << text;
+    // A file named twice is used once.
+    ASSERT_EQ(kvbtool("print stats --team \"River Hawks\" " + pdf + " " + game + " " + game).status,
+              0);
+    text = pageText(pdf, 1);
+    EXPECT_NE(text.find("Files used in analysis:\n" + game + "\n"), std::string::npos) << text;
 
     // A club that played none of the games: both tables hold only their
     // totals.

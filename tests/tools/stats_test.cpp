@@ -1,6 +1,7 @@
 #include "support/command_run.h"
 #include "support/sample_records.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -275,6 +276,45 @@ TEST_F(SeasonTest, JsonRowsCarryEveryFieldInTheSortedOrder) {
     EXPECT_EQ(tables["pitching"].back()["name"], "TEAM TOTALS");
 }
 
+// A game file named twice on the command line, however it is named, is one
+// game, as the Statistics window's selection holds each file once: the same
+// path again, written another way, through a link, or under another name of
+// the same file. A copy is another game file.
+TEST_F(SeasonTest, AGameFileNamedTwiceIsCountedOnce) {
+    const std::string linked = folder->file("linked.gam");
+    const std::string hardLinked = folder->file("hard_linked.gam");
+    const std::string copied = folder->file("copied.gam");
+    std::filesystem::remove(linked);
+    std::filesystem::remove(hardLinked);
+    std::filesystem::remove(copied);
+    std::filesystem::create_symlink(gameA(), linked);
+    std::filesystem::create_hard_link(gameA(), hardLinked);
+    std::filesystem::copy_file(gameA(), copied);
+    const std::string again[] = {
+        gameA(),
+        (std::filesystem::path(gameA()).parent_path() / "." / "hawks_at_cats.gam").string(),
+        linked,
+        hardLinked,
+    };
+    const json once = stats("Harbor Cats", gameA() + " " + gameB());
+    const auto plot = [](const std::string& games) {
+        const auto result =
+            kvbtool("plot --json --batter \"ALL BATTERS\" --pitcher \"Ike Lund\"" + games);
+        EXPECT_EQ(result.status, 0) << result.err;
+        return json::parse(result.out);
+    };
+    const json plottedOnce = plot(" " + gameA());
+    ASSERT_FALSE(plottedOnce["outs"].empty());
+    for (const std::string& name : again) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(stats("Harbor Cats", gameA() + " " + gameB() + " " + name), once);
+        EXPECT_EQ(plot(" " + gameA() + " " + name), plottedOnce);
+    }
+    const json twice = stats("Harbor Cats", gameA() + " " + gameB() + " " + copied);
+    EXPECT_EQ(row(twice["batting"], "TEAM TOTALS")["GP"], 3);
+    EXPECT_EQ(plot(" " + gameA() + " " + copied)["outs"].size(), 2 * plottedOnce["outs"].size());
+}
+
 TEST_F(SeasonTest, AGameThatCannotBeReadIsNamedOnStandardError) {
     const std::string missing = folder->file("rained_out.gam");
     const auto result = kvbtool("stats --team \"Harbor Cats\" " + missing + " " + gameA());
@@ -287,9 +327,15 @@ TEST_F(SeasonTest, AGameThatCannotBeReadIsNamedOnStandardError) {
 // a memory limit with no room for another stack, the threads there are add
 // the games up, to the same tables.
 TEST_F(SeasonTest, AMemoryLimitWithNoRoomForMoreThreadsGivesTheSameTables) {
+    // Forty game files: a file named twice would be counted once.
     std::string season;
     for (int g = 0; g < 20; ++g) {
-        season += " " + gameA() + " " + gameB();
+        for (const auto& [game, side] : {std::pair{gameA(), "a"}, std::pair{gameB(), "b"}}) {
+            const std::string copy = folder->file("season" + std::to_string(g) + side + ".gam");
+            std::filesystem::copy_file(game, copy,
+                                       std::filesystem::copy_options::overwrite_existing);
+            season += " " + copy;
+        }
     }
     const auto statsUnder = [](int kilobytes, const std::string& games) {
         return runCommand("ulimit -s 8192; ulimit -v " + std::to_string(kilobytes) + "; " +

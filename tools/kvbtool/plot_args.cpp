@@ -1,6 +1,7 @@
 #include "plot_args.h"
 
 #include "data/cp1252.h"
+#include "data/file_names.h"
 
 std::string buildPlot(const PlotRequest& request, PlotContext& context) {
     if (request.batter.empty() || request.pitcher.empty()) {
@@ -14,7 +15,7 @@ std::string buildPlot(const PlotRequest& request, PlotContext& context) {
     if (!batter || !pitcher) {
         return "a name holds a character a game file cannot keep";
     }
-    for (const std::string& path : request.games) {
+    for (const std::string& path : eachFileOnce(request.games)) {
         if (!addPlotGame(context, path)) {
             return "more than 1000 games";
         }

@@ -14,8 +14,8 @@ struct PlotRequest {
     std::vector<std::string> games;
 };
 
-// Reads the games and chooses the two names as the window would. An empty
-// result on success, otherwise the one-line reason: a game that cannot be
-// read, a name without a byte in Windows-1252, or "ALL BATTERS" against
-// "ALL PITCHERS".
+// Reads the games, each file once, and chooses the two names as the window
+// would. An empty result on success, otherwise the one-line reason: a game
+// that cannot be read, a name without a byte in Windows-1252, or
+// "ALL BATTERS" against "ALL PITCHERS".
 std::string buildPlot(const PlotRequest& request, PlotContext& context);

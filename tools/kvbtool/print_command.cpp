@@ -4,6 +4,7 @@
 #include "app/qt/program.h"
 #include "commands.h"
 #include "data/cp1252.h"
+#include "data/file_names.h"
 #include "data/game_file.h"
 #include "plot_args.h"
 #include "plots/qt/plot_printout.h"
@@ -174,8 +175,9 @@ std::string makeStatsPrintout(const PrintArgs& args, StatsContext& context,
         return "the team name '" + team->second + "' cannot be a stored name";
     }
     setText(context.teamName, *name);
-    for (auto game = args.files.begin() + 1; game != args.files.end(); ++game) {
-        AddGameFile(context, *game);
+    for (const std::string& game :
+         eachFileOnce(std::vector<std::string>(args.files.begin() + 1, args.files.end()))) {
+        AddGameFile(context, game);
     }
     AccumulateStatistics(context);
     if (!context.unreadFiles.empty()) {

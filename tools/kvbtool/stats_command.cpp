@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "data/cp1252.h"
+#include "data/file_names.h"
 #include "stats/accumulate.h"
 #include "stats/stats_export.h"
 #include "stats/stats_sort.h"
@@ -12,9 +13,9 @@
 // kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json] GAME.gam...
 //
 // Accumulates the games, in the order given, for the club NAME as the
-// Statistics window does. Without --json it writes the shown table as Export
-// writes it into a new file; with --json both tables, each row an object.
-// Game files that cannot be read are named on standard error.
+// Statistics window does; a game file named twice counts once. Without --json it writes the shown
+// table as Export writes it into a new file; with --json both tables, each row an object. Game
+// files that cannot be read are named on standard error.
 
 namespace {
 
@@ -196,7 +197,7 @@ int runStats(const std::vector<std::string>& args) {
 
     StatsContext context;
     setText(context.teamName, *teamName);
-    for (const std::string& game : options.games) {
+    for (const std::string& game : eachFileOnce(options.games)) {
         AddGameFile(context, game);
     }
     context.inningsPerGame = static_cast<int16_t>(options.innings);
