@@ -15,11 +15,44 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
 std::string nameOf(const Player& player) {
     return utf8FromCp1252(textOf(player.name));
+}
+
+// A text as the field of a record: a line break would end the record and
+// start another, so it and every other control byte become a blank; a
+// quote would end a quoted field early and becomes an apostrophe. Commas
+// stay: a name is written in quotes.
+std::string fieldText(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            c = ' ';
+        } else if (c == '"') {
+            c = '\'';
+        }
+    }
+    return text;
+}
+
+// Retrosheet's position of a start or sub record: the nine, 10 the
+// designated hitter, 11 and 12 the pinch hitter and runner. A man in the
+// lineup at none of them (on the bench, softball's short fielder) bats and
+// fields none of the nine, as a designated hitter does.
+int recordPosition(PositionCode position) {
+    const int number = eventPosition(position);
+    return number >= 1 && number <= 12 && position != PositionCode::ShortField ? number : 10;
+}
+
+// Retrosheet's batting places are the nine; a man batting beyond them
+// (softball's tenth and later) is written in the place of one who does not
+// bat, and his turns at bat still name him.
+int recordSlot(int16_t battingOrder) {
+    return battingOrder >= 0 && battingOrder <= 9 ? battingOrder : 0;
 }
 
 std::vector<std::string> words(const std::string& name) {
@@ -39,6 +72,12 @@ std::string lettersOf(const std::string& text) {
         }
     }
     return letters;
+}
+
+std::string threeDigits(uint32_t number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03u", number % 1000u);
+    return digits;
 }
 
 // Codes the engine gives a base gained on the runner's own play; every
@@ -163,6 +202,7 @@ public:
         : m_game(game), m_number(number), m_teamCodes(teamCodes) {}
 
     std::string write() {
+        giveIds();
         header();
         for (int team = 0; team < 2; ++team) {
             starters(team);
@@ -179,7 +219,51 @@ public:
 private:
     Side sideOf(int team) const { return team == 0 ? Side::Visitor : Side::Home; }
 
-    std::string id(const Player& player) { return playerIdFor(nameOf(player)); }
+    // Every man's id, by club and name: the id of his name alone, so that he
+    // keeps it from game to game, unless another man of the game holds it
+    // already (a namesake on the other club, or a name of the same letters
+    // and hash digits): then the digits count on to the next free ones.
+    // Given to the lineups' men first, then to the at-bats'.
+    void giveIds() {
+        for (int team = 0; team < 2; ++team) {
+            for (const Player& player : m_game.history(sideOf(team))) {
+                id(team, player);
+            }
+        }
+        for (int team = 0; team < 2; ++team) {
+            for (const AtBat& atBat : m_game.atBats(sideOf(team))) {
+                id(team, atBat.batter);
+                id(team, atBat.runner);
+                id(1 - team, atBat.pitcher);
+            }
+        }
+    }
+
+    std::string id(int team, const Player& player) {
+        const std::string name = nameOf(player);
+        const auto [given, isNew] = m_ids.try_emplace({team, name});
+        if (!isNew) {
+            return given->second;
+        }
+        const std::string plain = playerIdFor(name);
+        std::string free = plain;
+        const int digits = std::stoi(plain.substr(5));
+        for (int n = 1; m_idsTaken.count(free) != 0; ++n) {
+            // Past the thousand ids of the letters, longer numbers.
+            free = plain.substr(0, 5) +
+                   (n < 1000 ? threeDigits(static_cast<uint32_t>(digits + n)) : std::to_string(n));
+        }
+        m_idsTaken.insert(free);
+        given->second = free;
+        return free;
+    }
+
+    // The club of a pitcher of record: the one whose men hold his name, the
+    // winners' for the winner and the saving pitcher when both do.
+    int clubOf(const std::string& name, int likely) const {
+        const bool likelyHas = m_ids.count({likely, name}) != 0;
+        return likelyHas || m_ids.count({1 - likely, name}) == 0 ? likely : 1 - likely;
+    }
 
     std::string teamCode(const PlayerName& name) const {
         const std::string club = nameOf(Player{name});
@@ -190,15 +274,22 @@ private:
     void header() {
         const GameInfo& info = m_game.info;
         const std::string home = teamCode(info.homeTeamName);
-        const int year = info.dateYear + 1900;
+        // The game file holds whatever year, month and day were typed; the
+        // id and the date record hold a date of the calendar, the nearest.
+        const int year = std::clamp(info.dateYear + 1900, 0, 9999);
+        const int month = std::clamp<int>(info.dateMonth, 1, 12);
+        const int day = std::clamp<int>(info.dateDay, 1, 31);
         char date[16];
-        std::snprintf(date, sizeof date, "%04d%02d%02d", year, info.dateMonth, info.dateDay);
+        std::snprintf(date, sizeof date, "%04d%02d%02d", year, month, day);
         char shown[16];
-        std::snprintf(shown, sizeof shown, "%04d/%02d/%02d", year, info.dateMonth, info.dateDay);
-        const int hour = info.timeHour % 12 == 0 ? 12 : info.timeHour % 12;
+        std::snprintf(shown, sizeof shown, "%04d/%02d/%02d", year, month, day);
+        // A time off the clock is Retrosheet's unknown start time.
+        const bool onTheClock = info.timeHour >= 0 && info.timeHour <= 23 && info.timeMinute >= 0 &&
+                                info.timeMinute <= 59;
+        const int hour = !onTheClock ? 0 : info.timeHour % 12 == 0 ? 12 : info.timeHour % 12;
         char time[16];
-        std::snprintf(time, sizeof time, "%d:%02d%s", hour, info.timeMinute,
-                      info.timeHour >= 12 ? "PM" : "AM");
+        std::snprintf(time, sizeof time, "%d:%02d%s", hour, onTheClock ? info.timeMinute : 0,
+                      !onTheClock || info.timeHour >= 12 ? "PM" : "AM");
         m_out << "id," << home << date << m_number << "\n"
               << "version,2\n"
               << "info,visteam," << teamCode(info.visitorTeamName) << "\n"
@@ -210,7 +301,7 @@ private:
         // The field and the umpires, as the import reads them back; a text a
         // record cannot hold unquoted is left out.
         const auto infoText = [this](const char* key, const PlayerName& value) {
-            const std::string text = nameOf(Player{value});
+            const std::string text = fieldText(nameOf(Player{value}));
             if (text.find_first_not_of(' ') != std::string::npos &&
                 text.find_first_of(",\"") == std::string::npos) {
                 m_out << "info," << key << "," << text << "\n";
@@ -221,12 +312,15 @@ private:
         for (std::size_t i = 0; i < umpires.size(); ++i) {
             infoText(umpires[i], info.umpires[i]);
         }
-        for (const auto& [key, pitcher] :
-             {std::pair{"wp", &m_game.winningPitcher}, std::pair{"lp", &m_game.losingPitcher},
-              std::pair{"save", &m_game.savePitcher}}) {
+        const int winners = m_game.homeRuns > m_game.visitorRuns ? 1 : 0;
+        for (const auto& [key, pitcher, likely] :
+             {std::tuple{"wp", &m_game.winningPitcher, winners},
+              std::tuple{"lp", &m_game.losingPitcher, 1 - winners},
+              std::tuple{"save", &m_game.savePitcher, winners}}) {
             const std::string name = nameOf(*pitcher);
             const bool nobody = name.empty() || name == "None" || isBlankPlayer(*pitcher);
-            m_out << "info," << key << "," << (nobody ? "" : playerIdFor(name)) << "\n";
+            m_out << "info," << key << "," << (nobody ? "" : id(clubOf(name, likely), *pitcher))
+                  << "\n";
         }
     }
 
@@ -268,11 +362,9 @@ private:
     }
 
     void entry(const char* kind, const Player& player, int team) {
-        // A quote would end the quoted name early.
-        std::string name = nameOf(player);
-        std::replace(name.begin(), name.end(), '"', '\'');
-        m_out << kind << "," << id(player) << ",\"" << name << "\"," << team << ","
-              << player.battingOrder << "," << eventPosition(player.position) << "\n";
+        m_out << kind << "," << id(team, player) << ",\"" << fieldText(nameOf(player)) << "\","
+              << team << "," << recordSlot(player.battingOrder) << ","
+              << recordPosition(player.position) << "\n";
     }
 
     // Substitutions during play stand after a no-play record of the batter
@@ -444,7 +536,7 @@ private:
         if (history[entry].position == PositionCode::PinchHitter) {
             for (std::size_t i = entry; i-- > 0;) {
                 if (history[i].battingOrder == history[entry].battingOrder) {
-                    due = id(history[i]);
+                    due = id(team, history[i]);
                     break;
                 }
             }
@@ -470,7 +562,7 @@ private:
 
     // A runner's play during the batter's turn.
     void runnerPlay(int16_t inning, int team, const AtBat& batter, const std::string& text) {
-        record(inning, team, id(batter.batter), "00", "", text);
+        record(inning, team, id(team, batter.batter), "00", "", text);
     }
 
     void record(int16_t inning, int team, const std::string& batter, const std::string& count,
@@ -1124,7 +1216,7 @@ private:
         const std::string count = std::to_string(std::min<int>(batter.balls, 3)) +
                                   std::to_string(std::min<int>(batter.strikes, 2));
         std::string pitches = pitchesOf(batter, inPlay);
-        std::string atThePlate = id(batter.batter);
+        std::string atThePlate = id(team, batter.batter);
         if (const auto hitter = twoStrikeHitter(team, atBats, index);
             hitter && secondStrike(pitches) < pitches.size()) {
             // He comes in at two strikes, after a no-play record of the man
@@ -1135,7 +1227,7 @@ private:
             const Player& entered = m_game.history(sideOf(team))[*hitter];
             entry("sub", entered, team);
             pitches = before + "." + pitches.substr(before.size());
-            atThePlate = id(entered);
+            atThePlate = id(team, entered);
         }
         play(inning, team, atThePlate, count, pitches, text);
         m_bases = next;
@@ -1160,7 +1252,7 @@ private:
         m_battingTeam = team;
         m_afterNoPlay = false;
         m_substitutionsInTurn = false;
-        m_leadOff = id(atBats[static_cast<std::size_t>(indexes.front())].batter);
+        m_leadOff = id(team, atBats[static_cast<std::size_t>(indexes.front())].batter);
         m_halfAtBats = indexes;
         m_turns = turnsOfOuts(atBats);
         for (int club = 0; club < 2; ++club) {
@@ -1170,15 +1262,16 @@ private:
         for (const int index : indexes) {
             const AtBat& batter = atBats[static_cast<std::size_t>(index)];
             if (nameOf(batter.pitcher) != m_pitcher[static_cast<std::size_t>(fielding)]) {
-                enterIfNew(fielding, batter.pitcher, PositionCode::Pitcher, id(batter.batter));
+                enterIfNew(fielding, batter.pitcher, PositionCode::Pitcher,
+                           id(team, batter.batter));
                 m_pitcher[static_cast<std::size_t>(fielding)] = nameOf(batter.pitcher);
             }
-            enterIfNew(team, batter.batter, PositionCode::PinchHitter, id(batter.batter));
+            enterIfNew(team, batter.batter, PositionCode::PinchHitter, id(team, batter.batter));
             for (int base = 1; base <= 3; ++base) {
                 const int runner = m_bases[static_cast<std::size_t>(base)];
                 if (runner >= 0) {
                     enterIfNew(team, atBats[static_cast<std::size_t>(runner)].runner,
-                               PositionCode::PinchRunner, id(batter.batter));
+                               PositionCode::PinchRunner, id(team, batter.batter));
                 }
             }
             const bool batterPlays = batter.onBase != 0 || batter.isOut != 0;
@@ -1201,7 +1294,7 @@ private:
         if (const auto entered = entryOf(fielding, nameOf(reliever), PositionCode::Pitcher);
             entered && static_cast<int>(due) != last &&
             thisHalf(m_game.history(sideOf(fielding))[*entered])) {
-            enter(fielding, *entered, id(atBats[due].batter));
+            enter(fielding, *entered, id(team, atBats[due].batter));
         }
         runnersOwnPlays(inning, team, atBats, atBats[due], last + 1, false, true);
     }
@@ -1209,9 +1302,9 @@ private:
     void earnedRuns() {
         std::map<std::string, int> earned;
         std::vector<std::string> order;
-        for (const Side side : {Side::Visitor, Side::Home}) {
-            for (const AtBat& atBat : m_game.atBats(side)) {
-                const std::string pitcher = id(atBat.pitcher);
+        for (int team = 0; team < 2; ++team) {
+            for (const AtBat& atBat : m_game.atBats(sideOf(team))) {
+                const std::string pitcher = id(1 - team, atBat.pitcher);
                 if (earned.count(pitcher) == 0) {
                     earned[pitcher] = 0;
                     order.push_back(pitcher);
@@ -1233,6 +1326,8 @@ private:
     std::array<std::string, 2> m_pitcher;
     std::array<std::size_t, 2> m_nextEntry{};
     std::set<std::size_t> m_written;
+    std::map<std::pair<int, std::string>, std::string> m_ids; // by club and name
+    std::set<std::string> m_idsTaken;
     std::array<int, 4> m_bases{-1, -1, -1, -1};
     int m_outs = 0;
     int16_t m_inning = 0;
@@ -1261,9 +1356,7 @@ std::string playerIdFor(const std::string& name) {
     for (const char c : name) {
         hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     }
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%03u", hash % 1000u);
-    return last + (first.empty() ? "x" : first.substr(0, 1)) + digits;
+    return last + (first.empty() ? "x" : first.substr(0, 1)) + threeDigits(hash);
 }
 
 std::string exportGame(const GameDocument& game, int number,

@@ -1,4 +1,5 @@
 #include "data/game_file.h"
+#include "event_file_check.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
 #include "interchange/game_export.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -447,6 +449,100 @@ TEST(GameExport, TheRecordsAChadwickReaderNeeds) {
           "start,salec567,\"Chris Sale\",1,0,1\n", "sub,poynb590,\"Bobby Poyner\",1,9,1\n",
           "CS2(24)", "data,er,boydm095,3\n"}) {
         EXPECT_NE(exported.find(record), std::string::npos) << record;
+    }
+}
+
+// Renames a player everywhere a game file holds his name.
+void rename(GameDocument& game, const std::string& from, const std::string& to) {
+    const auto renamed = [&](Player& player) {
+        if (textOf(player.name) == from) {
+            setText(player.name, to);
+        }
+    };
+    for (Team* team : {&game.visitor, &game.home}) {
+        std::for_each(team->players.begin(), team->players.end(), renamed);
+        renamed(team->pitcher);
+    }
+    for (LineupHistory* history : {&game.visitorHistory, &game.homeHistory}) {
+        std::for_each(history->begin(), history->end(), renamed);
+    }
+    for (std::vector<AtBat>* atBats : {&game.visitorAtBats, &game.homeAtBats}) {
+        for (AtBat& atBat : *atBats) {
+            renamed(atBat.batter);
+            renamed(atBat.runner);
+            renamed(atBat.pitcher);
+        }
+    }
+    for (Player* pitcher : {&game.winningPitcher, &game.losingPitcher, &game.savePitcher}) {
+        renamed(*pitcher);
+    }
+}
+
+// Whatever the game file reader takes goes out as one game of records the
+// import reads: names with line breaks, quotes, commas and control bytes,
+// dates and times outside the calendar and the clock, lineups with places
+// Retrosheet's nine do not have. Where the game is still one the import
+// scores, it comes back with the names as near as the records hold them.
+TEST(GameExport, WhatAGameFileHoldsGoesOutAsRecordsTheImportReads) {
+    struct Case {
+        const char* what;
+        std::function<void(GameDocument&)> change;
+        bool importsAgain;
+        std::string homeName, visitorName; // to find in the rosters read back
+    };
+    const std::vector<Case> cases = {
+        {"a line break that would start a second game",
+         [](GameDocument& g) { rename(g, "Chris Sale", "Chris\nid,BOS201904232\r"); }, true,
+         "Chris id,BOS201904232 ", ""},
+        {"quotes, commas, a tab and DEL",
+         [](GameDocument& g) { rename(g, "Mookie Betts", "\"Mookie\", B\tet\x7fts"); }, true,
+         "'Mookie', B et ts", ""},
+        {"a negative year", [](GameDocument& g) { g.info.dateYear = -2000; }, true, "", ""},
+        {"a year, month and day beyond the calendar",
+         [](GameDocument& g) {
+             g.info.dateYear = 30000;
+             g.info.dateMonth = 0;
+             g.info.dateDay = 200;
+         },
+         true, "", ""},
+        {"a time beyond the clock",
+         [](GameDocument& g) {
+             g.info.timeHour = -7;
+             g.info.timeMinute = 75;
+         },
+         true, "", ""},
+        {"a man of each club under one name",
+         [](GameDocument& g) {
+             rename(g, "Mookie Betts", "Sam Same");
+             rename(g, "Nick Castellanos", "Sam Same");
+         },
+         true, "Sam Same", "Sam Same"},
+        {"a starter on the bench",
+         [](GameDocument& g) { g.homeHistory.at(2).position = PositionCode::Bench; }, false, "",
+         ""},
+        {"a starter at softball's short fielder",
+         [](GameDocument& g) { g.visitorHistory.at(3).position = PositionCode::ShortField; }, false,
+         "", ""},
+        {"a starter batting twelfth",
+         [](GameDocument& g) { g.visitorHistory.at(4).battingOrder = 12; }, false, "", ""},
+    };
+    const GameDocument original = imported(fileText(kRetro + "2019BOS.EVA"));
+    for (const Case& c : cases) {
+        GameDocument game = original;
+        c.change(game);
+        const std::string exported = exportGame(game);
+        EXPECT_EQ(eventFileFault(exported, 1), "") << c.what;
+        if (!c.importsAgain) {
+            continue;
+        }
+        const GameDocument again = imported(exported);
+        for (const auto& [team, name] :
+             {std::pair{&again.home, c.homeName}, std::pair{&again.visitor, c.visitorName}}) {
+            const auto named = [&name](const Player& p) { return textOf(p.name) == name; };
+            EXPECT_TRUE(name.empty() ||
+                        std::any_of(team->players.begin(), team->players.end(), named))
+                << c.what << ": " << name;
+        }
     }
 }
 
