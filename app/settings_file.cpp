@@ -54,3 +54,33 @@ bool writeSettingsFile(const std::filesystem::path& path, const GameSettings& se
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     return saveFileSafely(path.string(), std::span<const uint8_t>(bytes, text.size())).ok();
 }
+
+std::filesystem::path userSettingsFile(const char* configHome, const char* home) {
+    std::filesystem::path folder;
+    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute()) {
+        folder = configHome;
+    } else if (home != nullptr && *home != '\0') {
+        folder = std::filesystem::path(home) / ".config";
+    } else {
+        return {};
+    }
+    return folder / kSettingsFolderName / kSettingsFileName;
+}
+
+void readUserSettings(const std::filesystem::path& userFile,
+                      const std::filesystem::path& startFolderFile, GameSettings& settings) {
+    std::error_code error;
+    const bool userFileExists = std::filesystem::exists(userFile, error);
+    readSettingsFile(userFileExists ? userFile : startFolderFile, settings);
+}
+
+bool writeChangedSettings(const std::filesystem::path& path, const GameSettings& settings) {
+    GameSettings stored;
+    readSettingsFile(path, stored);
+    if (stored.soundOn == settings.soundOn && stored.hitToOn == settings.hitToOn) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    return writeSettingsFile(path, settings);
+}

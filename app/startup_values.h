@@ -6,5 +6,5 @@
 
 // The program-wide values as the program starts: both options on, the first
 // inning's top half with no outs, no game being scored, and the start-up
-// directory recorded (where kvbopt.ini is kept).
+// directory recorded (the games keep it).
 void initialiseProgramValues(ProgramValues& values, const std::filesystem::path& startDirectory);

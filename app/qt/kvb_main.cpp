@@ -16,6 +16,8 @@ constexpr const char* kUsage =
     "rosters, games scored pitch by pitch on the scorecard, season statistics,\n"
     "scatter plots and printed score sheets. It needs a display (X11 or Wayland).\n"
     "kvb.wav (its sounds) and kvb.hlp (its help book) lie beside the program.\n"
+    "The scorer's options are kept in $XDG_CONFIG_HOME/kestrova/kvbopt.ini\n"
+    "(~/.config/kestrova/kvbopt.ini when XDG_CONFIG_HOME is not set).\n"
     "\n"
     "  --help      this text\n"
     "  --version   the program's name and version\n"

@@ -137,7 +137,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                    QStringLiteral("Stop the Game First"), kBoxOk | kIconExclamation);
         return;
     }
-    writeSettingsFile(m_settingsFile, m_values.settings);
+    writeChangedSettings(m_settingsFile, m_values.settings);
     if (m_help != nullptr) {
         m_help->close();
     }

@@ -25,7 +25,8 @@ public:
     struct Setup {
         ProgramValues& values;
         Sound& sound;
-        // Where kvbopt.ini is written when the window closes.
+        // Where kvbopt.ini is written when the window closes, if the options
+        // changed.
         std::filesystem::path settingsFile;
         // The help book, kvb.hlp.
         QString helpBook;

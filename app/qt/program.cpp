@@ -11,6 +11,8 @@
 #include "stats/qt/statistics_command.h"
 #include "teams/qt/team_commands.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -38,6 +40,10 @@ void waitFor(int milliseconds) {
 
 } // namespace
 
+std::filesystem::path userSettingsFileOfEnvironment() {
+    return userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
 void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -53,7 +59,11 @@ Program::~Program() {
 
 void Program::start() {
     initialiseProgramValues(m_values, m_options.startDirectory);
-    MainWindow::Setup setup{m_values, m_sound, m_options.startDirectory / kSettingsFileName,
+    const std::filesystem::path startFolderSettings = m_options.startDirectory / kSettingsFileName;
+    if (m_options.settingsFile.empty()) {
+        m_options.settingsFile = startFolderSettings;
+    }
+    MainWindow::Setup setup{m_values, m_sound, m_options.settingsFile,
                             pathText(m_options.programDirectory / "kvb.hlp")};
     setup.makeScorecard = [this](QWidget* client) { return new ScorecardWindow(client, m_values); };
     setup.makeSituationPane = [this](QWidget* client) {
@@ -74,7 +84,7 @@ void Program::start() {
     // The device is opened before the settings are read, so a scorer who
     // switches sound on later does not need to restart.
     m_sound.openSound(m_options.programDirectory / "kvb.wav");
-    readSettingsFile(m_options.startDirectory / kSettingsFileName, m_values.settings);
+    readUserSettings(m_options.settingsFile, startFolderSettings, m_values.settings);
     for (const SoundClip phrase : kStartupTune) {
         m_sound.playClip(phrase);
         QCoreApplication::processEvents();

@@ -15,11 +15,18 @@
 // The desktop program: the program-wide values, the sound, and the main
 // window, brought up in the order the scorer sees them: the splash while the
 // start-up tune plays and a while after, then the main window.
+// The user's kvbopt.ini as XDG_CONFIG_HOME and HOME name it.
+std::filesystem::path userSettingsFileOfEnvironment();
+
 class Program {
 public:
     struct Options {
-        // kvbopt.ini is read from and written to here.
+        // The folder the program was started from, recorded in the games;
+        // a kvbopt.ini here is read while the user has none of his own.
         std::filesystem::path startDirectory = std::filesystem::current_path();
+        // The user's kvbopt.ini (userSettingsFile of the environment); when
+        // empty, kvbopt.ini of the start folder.
+        std::filesystem::path settingsFile = userSettingsFileOfEnvironment();
         // kvb.wav and kvb.hlp are delivered beside the program.
         std::filesystem::path programDirectory;
         std::string soundDevice = "default";

@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +83,7 @@ private:
         }
         Program::Options options;
         options.startDirectory = m_folder->path().toStdString();
+        options.settingsFile = userSettingsPath().toStdString();
         options.programDirectory = KVB_PROGRAM_DIR;
         options.soundDevice = device;
         options.splashMilliseconds = 0;
@@ -88,7 +91,11 @@ private:
         program->start();
         return program;
     }
+    // kvbopt.ini of the start folder, and of the user's configuration folder.
     QString settingsPath() const { return m_folder->filePath(QStringLiteral("kvbopt.ini")); }
+    QString userSettingsPath() const {
+        return m_folder->filePath(QStringLiteral("config/kestrova/kvbopt.ini"));
+    }
 
     std::unique_ptr<QTemporaryDir> m_folder;
 
@@ -100,6 +107,7 @@ private slots:
         // On the null device the tune takes no time, so start-up is the pause.
         Program::Options options;
         options.startDirectory = m_folder->path().toStdString();
+        options.settingsFile = userSettingsPath().toStdString();
         options.programDirectory = KVB_PROGRAM_DIR;
         options.soundDevice = "null";
         options.splashMilliseconds = 400;
@@ -244,6 +252,47 @@ private slots:
         QVERIFY(!menu.isChecked(Command::SoundOn));
     }
 
+    void optionsAreWrittenOnlyWhenChanged() {
+        auto program = startProgram();
+        program->window().close();
+        QVERIFY(!QFile::exists(settingsPath()));
+        QVERIFY(!QFile::exists(userSettingsPath()));
+
+        // A change goes into the user's folder, never the start folder.
+        program = startProgram();
+        program->window().menu().action(Command::HitToOff)->trigger();
+        program->window().close();
+        QVERIFY(!QFile::exists(settingsPath()));
+        QCOMPARE(fileBytes(userSettingsPath()), std::string("Sound is: 1\nHit to:   0\n"));
+
+        // Choosing an option back and forth leaves the file as it was.
+        const QDateTime written = QFileInfo(userSettingsPath()).lastModified();
+        QTest::qWait(20);
+        program = startProgram();
+        QCOMPARE(program->values().settings.hitToOn, int16_t(0));
+        program->window().menu().action(Command::HitToOn)->trigger();
+        program->window().menu().action(Command::HitToOff)->trigger();
+        program->window().close();
+        QCOMPARE(QFileInfo(userSettingsPath()).lastModified(), written);
+    }
+
+    void aStartFolderFileIsReadWhileTheUserHasNone() {
+        // Options an earlier version kept in the start folder come along once
+        // and stay in the user's folder; the old file is left alone.
+        const QString oldOptions = QStringLiteral("Sound is: 0\nHit to:   0\n");
+        auto program = startProgram(oldOptions);
+        QCOMPARE(program->values().settings.soundOn, int16_t(0));
+        QCOMPARE(program->values().settings.hitToOn, int16_t(0));
+        program->window().close();
+        QCOMPARE(fileBytes(userSettingsPath()), oldOptions.toStdString());
+        QCOMPARE(fileBytes(settingsPath()), oldOptions.toStdString());
+
+        // From then on the user's file holds; a start folder file is passed over.
+        program = startProgram(QStringLiteral("Sound is: 1\nHit to:   1\n"));
+        QCOMPARE(program->values().settings.soundOn, int16_t(0));
+        QCOMPARE(program->values().settings.hitToOn, int16_t(0));
+    }
+
     void closingIsRefusedWhileAGameIsScored() {
         auto program = startProgram();
         MainWindow& window = program->window();
@@ -270,7 +319,7 @@ private slots:
         program->values().gameActive = 0;
         window.menu().action(Command::Exit)->trigger();
         QVERIFY(!window.isVisible());
-        QCOMPARE(fileBytes(settingsPath()), std::string("Sound is: 0\nHit to:   1\n"));
+        QCOMPARE(fileBytes(userSettingsPath()), std::string("Sound is: 0\nHit to:   1\n"));
     }
 
     void shellCommandsAreConnected() {

@@ -87,4 +87,37 @@ TEST_F(SettingsFileTest, UnwritableFolderReportsFailure) {
     EXPECT_FALSE(writeSettingsFile(m_folder / "no such folder" / kSettingsFileName, {}));
 }
 
+// Where the user's options live, as the freedesktop base directories say.
+TEST(UserSettingsFile, FollowsXdgConfigHomeElseHome) {
+    const struct {
+        const char* configHome;
+        const char* home;
+        const char* file;
+    } cases[] = {
+        {"/xdg/config", "/home/scorer", "/xdg/config/kestrova/kvbopt.ini"},
+        {nullptr, "/home/scorer", "/home/scorer/.config/kestrova/kvbopt.ini"},
+        {"", "/home/scorer", "/home/scorer/.config/kestrova/kvbopt.ini"},
+        {"relative/config", "/home/scorer", "/home/scorer/.config/kestrova/kvbopt.ini"},
+        {"/xdg/config", nullptr, "/xdg/config/kestrova/kvbopt.ini"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.configHome ? c.configHome : "(unset)") + " " +
+                     (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(userSettingsFile(c.configHome, c.home), fs::path(c.file));
+    }
+}
+
+TEST_F(SettingsFileTest, ChangedOptionsMakeTheirFolder) {
+    const fs::path nested = m_folder / "config" / "kestrova" / kSettingsFileName;
+    EXPECT_TRUE(writeChangedSettings(nested, {1, 1}));
+    EXPECT_FALSE(fs::exists(nested.parent_path()));
+    EXPECT_TRUE(writeChangedSettings(nested, {0, 1}));
+    GameSettings back;
+    readSettingsFile(nested, back);
+    EXPECT_EQ(back.soundOn, 0);
+    EXPECT_EQ(back.hitToOn, 1);
+}
+
 } // namespace
