@@ -1,5 +1,7 @@
 #include "interchange/event_file.h"
 
+#include "data/cp1252.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -60,10 +62,31 @@ std::vector<std::string> splitRecord(std::string_view line) {
     return fields;
 }
 
+std::string quotedText(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown = "'";
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        const bool control = byte < 0x20 || byte == 0x7F;
+        if (control || at + length > text.size() || !isValidUtf8(text.substr(at, length))) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+            length = 1;
+        } else {
+            shown += text.substr(at, length);
+        }
+        at += length;
+    }
+    return shown + "'";
+}
+
 bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
     if (record.fields.size() < 6) {
         return false;
     }
+    player.line = record.line;
     player.id = record.fields[1];
     player.name = record.fields[2];
     return !player.id.empty() && readInt(record.fields[3], player.team) &&
@@ -74,6 +97,10 @@ bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
 
 EventFile readEventFile(std::string_view text) {
     EventFile file;
+    // Editors that save UTF-8 may begin the text with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     int lineNumber = 0;
     for (const std::string_view line : textLines(text)) {
         ++lineNumber;
@@ -92,7 +119,7 @@ EventFile readEventFile(std::string_view text) {
                 return std::isalnum(static_cast<unsigned char>(c)) != 0;
             });
             if (game.id.empty() || game.id.size() > 32 || !plain) {
-                game.error = at(lineNumber, "'" + game.id + "' is not a game id");
+                game.error = at(lineNumber, quotedText(game.id) + " is not a game id");
             }
             file.games.push_back(std::move(game));
             continue;
@@ -123,7 +150,7 @@ EventFile readEventFile(std::string_view text) {
                    kind.ends_with("adj")) {
             game.events.push_back(std::move(record));
         } else {
-            game.error = at(lineNumber, "'" + kind + "' is not a record of an event file");
+            game.error = at(lineNumber, quotedText(kind) + " is not a record of an event file");
         }
     }
     if (file.games.empty()) {

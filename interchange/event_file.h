@@ -20,6 +20,7 @@ struct EventRecord {
 
 // A player named on a start or sub record.
 struct EventPlayer {
+    int line = 0; // the record's line
     std::string id;
     std::string name;
     int team = 0;     // 0 visitors, 1 home
@@ -52,6 +53,11 @@ std::vector<std::string_view> textLines(std::string_view text);
 
 // Splits one line into fields; quotes around a field are removed.
 std::vector<std::string> splitRecord(std::string_view line);
+
+// A text of the file in quotes as a message shows it ("'Jos\xE9'"): a
+// control character or a byte that is not part of UTF-8 text is written as
+// \xNN, so that a refusal is one readable line whatever the file holds.
+std::string quotedText(std::string_view text);
 
 // Reads the whole text of an event file. A game whose records are out of
 // place (a start record after the first play, a start or sub record with

@@ -2,19 +2,41 @@
 
 #include "data/cp1252.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 24;
 
-bool storedName(const std::string& text, std::string& stored) {
-    const auto bytes = cp1252FromUtf8(text);
-    if (!bytes || bytes->empty() || bytes->size() > kMaxNameBytes) {
-        return false;
+// The name as a team file stores it, or why it cannot be: empty with
+// `whyNot` set.
+std::string storedName(const std::string& text, std::string& whyNot) {
+    if (!isValidUtf8(text)) {
+        whyNot = "it is not UTF-8 text";
+        return {};
     }
-    stored = *bytes;
-    return true;
+    const auto bytes = cp1252FromUtf8(text);
+    if (!bytes) {
+        whyNot = "it holds a character that Windows-1252 has no byte for";
+        return {};
+    }
+    // The five bytes Windows-1252 leaves undefined stand for C1 controls.
+    const bool control = std::any_of(bytes->begin(), bytes->end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+               byte == 0x90 || byte == 0x9D;
+    });
+    if (control) {
+        whyNot = "it holds a control character";
+        return {};
+    }
+    if (bytes->size() > kMaxNameBytes) {
+        whyNot =
+            "it takes " + std::to_string(bytes->size()) + " bytes in Windows-1252, at most 24 fit";
+        return {};
+    }
+    return *bytes;
 }
 
 int number(const std::string& text, int fallback) {
@@ -114,15 +136,30 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
         side.header.batterCount = 9;
     }
     // Everyone on the start and sub records joins his team's roster once,
-    // in the order he first appears.
-    auto join = [&](const EventPlayer& player, int line) {
-        if (people.names.count(player.id) != 0) {
+    // in the order he first appears; a player stays with one team.
+    auto join = [&](const EventPlayer& player, bool starting) {
+        const std::string at =
+            "line " + std::to_string(player.line) + ": the player " + quotedText(player.id);
+        if (const auto known = people.teams.find(player.id); known != people.teams.end()) {
+            if (known->second != player.team) {
+                error = at + " is on both teams";
+                return false;
+            }
+            if (starting) {
+                error = at + " has two start records";
+                return false;
+            }
             return true;
         }
-        std::string name;
-        if (!storedName(player.name, name)) {
-            error = "line " + std::to_string(line) + ": the name '" + player.name +
-                    "' cannot be stored (at most 24 bytes in Windows-1252)";
+        if (player.name.empty()) {
+            error = at + " has no name";
+            return false;
+        }
+        std::string whyNot;
+        const std::string name = storedName(player.name, whyNot);
+        if (name.empty()) {
+            error = "line " + std::to_string(player.line) + ": the name " +
+                    quotedText(player.name) + " cannot be stored: " + whyNot;
             return false;
         }
         people.names[player.id] = name;
@@ -136,7 +173,7 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
         return true;
     };
     for (const EventPlayer& starter : game.starters) {
-        if (!join(starter, game.line)) {
+        if (!join(starter, true)) {
             return false;
         }
         Team& side = starter.team == 0 ? document.visitor : document.home;
@@ -156,7 +193,7 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
                     "line " + std::to_string(record.line) + ": a sub record that cannot be read";
                 return false;
             }
-            if (!join(player, record.line)) {
+            if (!join(player, false)) {
                 return false;
             }
         }

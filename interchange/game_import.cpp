@@ -42,7 +42,8 @@ int numberOf(const std::string& text, int line, const char* what) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw EntryFault{line, std::string("the ") + what + " '" + text + "' is not a number"};
+        throw EntryFault{line,
+                         std::string("the ") + what + " " + quotedText(text) + " is not a number"};
     }
     return value;
 }
@@ -324,18 +325,20 @@ private:
         if (!m_loop.running()) {
             throw EntryFault{m_line, "a play after the end of the game"};
         }
-        const int inning = numberOf(record.field(1), m_line, "inning");
-        const int team = numberOf(record.field(2), m_line, "team");
-        if (inning - 1 != m_context.values.state.currentInning ||
-            (team == 0) != (m_context.values.state.topHalf == 1)) {
-            throw EntryFault{m_line, "a play of inning " + record.field(1) +
-                                         (team == 0 ? " (top)" : " (bottom)") +
-                                         " while the half being scored is not over"};
+        checkHalf(numberOf(record.field(1), m_line, "inning"),
+                  numberOf(record.field(2), m_line, "team"));
+        const int team = m_context.values.state.topHalf == 1 ? 0 : 1;
+        if (m_loop.isNewAtBat() && stored().size() >= kMaxAtBats) {
+            throw EntryFault{m_line, std::string(team == 0 ? "the visitors'" : "the home team's") +
+                                         " at-bat " + std::to_string(kMaxAtBats + 1) +
+                                         " does not fit in a game file (at most " +
+                                         std::to_string(kMaxAtBats) + " for each team)"};
         }
         std::string error;
         const auto parsed = parsePlay(record.field(6), error);
         if (!parsed) {
-            throw EntryFault{m_line, "the play '" + record.field(6) + "' cannot be read: " + error};
+            throw EntryFault{m_line, "the play " + quotedText(record.field(6)) +
+                                         " cannot be read: " + error};
         }
         const Play& play = *parsed;
         if (play.batter != BatterPlay::NoPlay) {
@@ -351,8 +354,8 @@ private:
         const PlayOutcome outcome = resolvePlay(play, occupied);
         for (const Advance& advance : play.advances) {
             if (advance.from > 0 && !occupied[advance.from]) {
-                throw EntryFault{m_line, "the play '" + record.field(6) +
-                                             "' moves a runner from base " +
+                throw EntryFault{m_line, "the play " + quotedText(record.field(6)) +
+                                             " moves a runner from base " +
                                              std::to_string(advance.from) + " where nobody stands"};
             }
         }
@@ -395,6 +398,43 @@ private:
         }
     }
 
+    static std::string halfName(int inning, int team) {
+        return std::string(team == 0 ? "the top" : "the bottom") + " of inning " +
+               std::to_string(inning);
+    }
+
+    // The play's inning and team are the half being scored: the half before
+    // is over, the half after is not yet begun.
+    void checkHalf(int inning, int team) {
+        if (team != 0 && team != 1) {
+            throw EntryFault{m_line, "the team '" + std::to_string(team) +
+                                         "' is neither 0 (visitors) nor 1 (home)"};
+        }
+        if (inning < 1) {
+            throw EntryFault{m_line, "'" + std::to_string(inning) + "' is not an inning"};
+        }
+        // Scoring stops at the top of the last inning a game file holds.
+        if (inning > kInningCount || (inning == kInningCount && team == 1)) {
+            throw EntryFault{m_line, halfName(inning, team) +
+                                         " is past the last half a game holds (the top of "
+                                         "inning " +
+                                         std::to_string(kInningCount) + ")"};
+        }
+        const ProgramState& state = m_context.values.state;
+        const int scoredTeam = state.topHalf == 1 ? 0 : 1;
+        const int played = (inning - 1) * 2 + team;
+        const int scored = state.currentInning * 2 + scoredTeam;
+        if (played > scored) {
+            throw EntryFault{m_line, "a play of " + halfName(inning, team) + " while " +
+                                         halfName(state.currentInning + 1, scoredTeam) +
+                                         " is not over"};
+        }
+        if (played < scored) {
+            throw EntryFault{m_line,
+                             "a play of " + halfName(inning, team) + " after that half is over"};
+        }
+    }
+
     int outsInHalfAfterStop() { return OutsInHalfInning(m_context.document, m_context.values); }
 
     void closeTurn(CurrentBatterResult result) {
@@ -414,7 +454,8 @@ private:
     void checkBatter(const std::string& id) {
         const std::string name = m_people.names.count(id) ? m_people.names.at(id) : std::string();
         if (name.empty()) {
-            throw EntryFault{m_line, "the batter '" + id + "' is on no start or sub record"};
+            throw EntryFault{m_line,
+                             "the batter " + quotedText(id) + " is on no start or sub record"};
         }
         AtBat& atBat = working();
         if (textOf(atBat.batter.name) == name) {
@@ -429,7 +470,7 @@ private:
                 return;
             }
         }
-        throw EntryFault{m_line, "the batter '" + id + "' is not on the batting team"};
+        throw EntryFault{m_line, "the batter " + quotedText(id) + " is not on the batting team"};
     }
 
     void notePlan(const Play& play, const PlayOutcome& outcome,
@@ -451,7 +492,13 @@ private:
         const RunnerFate& batter = outcome.fate[0];
         m_prompts.batterFielders = fieldersOf(batter.fielders);
         if (play.batter == BatterPlay::Error) {
-            m_prompts.errorFielder = static_cast<PositionCode>(play.fielders.front() - '0');
+            // An error by a fielder the file does not know ("E?") is charged
+            // to nobody, as a scorer who cancels the fielder's question.
+            if (const char fielder = play.fielders.front(); fielder >= '1' && fielder <= '9') {
+                m_prompts.errorFielder = static_cast<PositionCode>(fielder - '0');
+            } else {
+                approximate(1, "errors by an unknown fielder");
+            }
         } else if (const auto erring = erringFielder(batter.fielders)) {
             m_prompts.errorFielder = erring;
         }

@@ -203,7 +203,7 @@ private:
 
     void readModifier() {
         std::string flag;
-        while (m_pos < m_text.size() && peek() != '/' && peek() != '.') {
+        while (ok() && m_pos < m_text.size() && peek() != '/' && peek() != '.') {
             if (peek() == '(') {
                 flag += '(' + group() + ')';
                 continue;

@@ -1,4 +1,5 @@
 #include "data/cp1252.h"
+#include "data/game_file.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
 #include "interchange/game_import.h"
@@ -300,9 +301,8 @@ TEST(AnaheimGame, APinchHitterReplacedBeforeAPitchEntersAtHisInning) {
           std::tuple{&bare.document.visitorHistory, "Sean Murphy", 5, 1},
           std::tuple{&bare.document.homeHistory, "Justin Bour", 6, 0},
           std::tuple{&bare.document.homeHistory, "Kevan Smith", 6, 0}}) {
-        const auto entry = std::find_if(history->begin(), history->end(), [&](const Player& p) {
-            return textOf(p.name) == name;
-        });
+        const auto entry = std::find_if(history->begin(), history->end(),
+                                        [&](const Player& p) { return textOf(p.name) == name; });
         ASSERT_NE(entry, history->end()) << name;
         EXPECT_EQ(entry->position, PositionCode::PinchHitter) << name;
         EXPECT_EQ(entry->battingOrder, 9) << name;
@@ -361,7 +361,159 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot be stored"},
         BadGameCase{"runner who is not there",
                     [](const std::string& g) { return replaced(g, "CFX,S7/L", "CFX,S7/L.3-H"); },
-                    "where nobody stands"}));
+                    "where nobody stands"},
+        BadGameCase{"team 2 at bat",
+                    [](const std::string& g) { return replaced(g, "play,1,1,", "play,1,2,"); },
+                    "line 62: the team '2' is neither 0 (visitors) nor 1 (home)"},
+        BadGameCase{"team -1 at bat",
+                    [](const std::string& g) { return replaced(g, "play,1,0,", "play,1,-1,"); },
+                    "line 49: the team '-1' is neither 0 (visitors) nor 1 (home)"},
+        BadGameCase{"inning 0",
+                    [](const std::string& g) { return replaced(g, "play,1,0,", "play,0,0,"); },
+                    "line 49: '0' is not an inning"},
+        BadGameCase{
+            "one player on both teams",
+            [](const std::string& g) { return replaced(g, "start,altuj001", "start,moord002"); },
+            "line 39: the player 'moord002' is on both teams"},
+        BadGameCase{
+            "one player on two start records",
+            [](const std::string& g) { return replaced(g, "start,gordd002", "start,moord002"); },
+            "line 30: the player 'moord002' has two start records"},
+        BadGameCase{
+            "a visitor on a sub record of the home team",
+            [](const std::string& g) { return replaced(g, "sub,sneec001", "sub,moord002"); },
+            "line 57: the player 'moord002' is on both teams"},
+        BadGameCase{"name in Latin-1",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Jose Altuve\"", "\"Jos\xe9 Altuve\"");
+                    },
+                    "line 39: the name 'Jos\\xE9 Altuve' cannot be stored: it is not UTF-8 text"},
+        BadGameCase{"NUL in a name",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Jose Altuve\"", std::string("\"Jose\0Altuve\"", 13));
+                    },
+                    "the name 'Jose\\x00Altuve' cannot be stored: it holds a control character"},
+        BadGameCase{"name without a byte in Windows-1252",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Jose Altuve\"", "\"Jose \u0100ltuve\"");
+                    },
+                    "it holds a character that Windows-1252 has no byte for"},
+        BadGameCase{"no name",
+                    [](const std::string& g) { return replaced(g, "\"Jose Altuve\"", ""); },
+                    "line 39: the player 'altuj001' has no name"}));
+
+// A game of the Houston fixture's teams and starters with the plays given,
+// each batter taking his turn in order; called after them with the earned
+// runs of its starters.
+std::string gameOfPlays(const std::vector<std::pair<int, std::string>>& plays) {
+    const std::string fixture = fileText(kRetro + "2019HOU.EVA");
+    const std::string head = fixture.substr(0, fixture.find("play,"));
+    const EventGame starters = readEventFile(fixture).games.at(0);
+    std::array<std::vector<std::string>, 2> order;
+    for (const EventPlayer& starter : starters.starters) {
+        if (starter.slot != 0) {
+            auto& team = order[static_cast<std::size_t>(starter.team)];
+            team.resize(9);
+            team[static_cast<std::size_t>(starter.slot - 1)] = starter.id;
+        }
+    }
+    std::array<std::size_t, 2> due{};
+    std::string text = head;
+    for (const auto& [inning, play] : plays) {
+        const int team = play.starts_with("top:") ? 0 : 1;
+        const auto t = static_cast<std::size_t>(team);
+        text += "play," + std::to_string(inning) + "," + std::to_string(team) + "," +
+                order[t][due[t]++ % 9] + ",00,," + play.substr(4) + "\n";
+    }
+    return text + "data,er,gonzm005,0\ndata,er,milew001,0\n";
+}
+
+// Three strikeouts a half for as many innings as asked.
+std::vector<std::pair<int, std::string>> strikeoutsFor(int innings, bool lastBottom) {
+    std::vector<std::pair<int, std::string>> plays;
+    for (int inning = 1; inning <= innings; ++inning) {
+        for (const char* half : {"top:K", "bot:K"}) {
+            if (inning == innings && !lastBottom && half[0] == 'b') {
+                break;
+            }
+            for (int out = 0; out < 3; ++out) {
+                plays.emplace_back(inning, half);
+            }
+        }
+    }
+    return plays;
+}
+
+std::string importedOrRefused(const std::string& text) {
+    ImportedGame imported;
+    ImportTally tally;
+    std::string error;
+    const EventFile file = readEventFile(text);
+    return importGame(file.games.at(0), {}, imported, tally, error) ? "imported" : error;
+}
+
+// A game file holds forty innings, and the scoring stops after the top of the
+// fortieth; it holds 32,767 at-bats of each team.
+TEST(GameLimits, PlaysBeyondWhatAGameFileHoldsAreRefusedSayingSo) {
+    EXPECT_EQ(importedOrRefused(gameOfPlays(strikeoutsFor(40, false))), "imported");
+    const std::string bottom = importedOrRefused(gameOfPlays(strikeoutsFor(40, true)));
+    EXPECT_NE(bottom.find("the bottom of inning 40 is past the last half a game holds (the top "
+                          "of inning 40)"),
+              std::string::npos)
+        << bottom;
+    // The visitors walk 817 times an inning before they strike out three
+    // times, the home team strikes out: 820 at-bats of the visitors' 32,800
+    // in forty innings, up to the one asked for.
+    auto visitorsBatting = [](std::size_t atBats) {
+        std::vector<std::pair<int, std::string>> plays;
+        for (int inning = 1; inning <= 40; ++inning) {
+            for (int batter = 0; batter < 820 && atBats > 0; ++batter, --atBats) {
+                plays.emplace_back(inning, batter < 817 ? "top:W" : "top:K");
+            }
+            for (int out = 0; out < 3 && inning < 40 && atBats > 0; ++out) {
+                plays.emplace_back(inning, "bot:K");
+            }
+        }
+        return plays;
+    };
+    EXPECT_EQ(importedOrRefused(gameOfPlays(visitorsBatting(kMaxAtBats))), "imported");
+    const std::string full = importedOrRefused(gameOfPlays(visitorsBatting(kMaxAtBats + 1)));
+    EXPECT_NE(full.find("the visitors' at-bat 32768 does not fit in a game file (at most 32767 "
+                        "for each team)"),
+              std::string::npos)
+        << full;
+}
+
+// An error by a fielder the file does not know ("E?") is recorded as a
+// scorer who does not know him would record it: the error without its
+// fielder. The game file it makes reads back.
+TEST(UnknownFielders, AnErrorByAnUnknownFielderIsStoredWithoutHim) {
+    const EventFile file =
+        readEventFile(replaced(fileText(kRetro + "2019HOU.EVA"), "CBBX,E6/G", "CBBX,E?/G"));
+    ImportedGame imported;
+    ImportTally tally;
+    std::string error;
+    ASSERT_TRUE(importGame(file.games.at(0), {}, imported, tally, error)) << error;
+    EXPECT_EQ(tally.approximations["errors by an unknown fielder"], 1);
+    const auto error6 =
+        std::find_if(imported.document.homeAtBats.begin(), imported.document.homeAtBats.end(),
+                     [](const AtBat& atBat) { return atBat.reachCode == ReachCode::Error; });
+    ASSERT_NE(error6, imported.document.homeAtBats.end());
+    EXPECT_EQ(error6->fielderCount, 0);
+    GameFileContents again;
+    const FileResult read = decodeGameFile(encodeGameFile(imported.document, imported.values),
+                                           "again.gam", GameDocument{}, again);
+    EXPECT_TRUE(read) << read.reason();
+}
+
+TEST(EventFiles, AByteOrderMarkIsReadPast) {
+    const std::string text = fileText(kRetro + "2019HOU.EVA");
+    const EventFile file = readEventFile("\xEF\xBB\xBF" + text);
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.games.size(), 1u);
+    EXPECT_EQ(file.games[0].id, "HOU201909050");
+    EXPECT_EQ(file.games[0].error, "");
+}
 
 TEST(EventFiles, TextThatIsNoEventFileIsRefused) {
     EXPECT_FALSE(readEventFile("name,position\nSam Reyes,4\n").error.empty());

@@ -95,7 +95,8 @@ TEST(PlayText, ModifiersGiveTheKindOfBallAndWhereItWent) {
 }
 
 TEST(PlayText, TextThatIsNoPlayIsRefusedWithAReason) {
-    for (const char* text : {"", "Q7", "S9.4-H", "SB5", "64(4)3", "S9.1-3(XYZ)", "CS2(24", "E"}) {
+    for (const char* text : {"", "Q7", "S9.4-H", "SB5", "64(4)3", "S9.1-3(XYZ)", "CS2(24", "E",
+                             "K/(", "S9/G(.2-3", "63/(G)/(8"}) {
         std::string error;
         EXPECT_FALSE(parsePlay(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
