@@ -1,5 +1,6 @@
 #include "data/file_names.h"
 
+#include <cctype>
 #include <set>
 #include <sys/stat.h>
 #include <utility>
@@ -26,4 +27,19 @@ std::vector<std::string> eachFileOnce(const std::vector<std::string>& paths) {
         }
     }
     return once;
+}
+
+FileKind kindOfFileName(std::string_view path) {
+    const auto dot = path.find_last_of("./");
+    if (dot == std::string_view::npos || path[dot] != '.') {
+        return FileKind::Other;
+    }
+    std::string extension(path.substr(dot + 1));
+    for (char& letter : extension) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    if (extension == "gam") {
+        return FileKind::Game;
+    }
+    return extension == "tem" ? FileKind::Team : FileKind::Other;
 }

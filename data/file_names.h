@@ -14,3 +14,8 @@ std::string withDefaultExtension(std::string_view path, std::string_view extensi
 // another name of the same file) is left out. A path that names no file
 // stays, for whoever reads it to report.
 std::vector<std::string> eachFileOnce(const std::vector<std::string>& paths);
+
+// What a file holds, told by its extension (".gam", ".tem", in any case), as
+// the desktop's file types tell it.
+enum class FileKind { Game, Team, Other };
+FileKind kindOfFileName(std::string_view path);

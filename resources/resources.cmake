@@ -12,11 +12,15 @@ set(KVB_PICTURE_NAMES
 )
 list(TRANSFORM KVB_PICTURE_NAMES PREPEND ${KVB_PICTURE_DIR}/ OUTPUT_VARIABLE KVB_PICTURES)
 set(KVB_WAVE_FILE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/kvb.wav)
+# The program's icon in the desktop theme's sizes, for the install rules.
+set(KVB_ICON_DIR ${CMAKE_BINARY_DIR}/resources/icons)
+set(KVB_ICON_SIZES 16 24 32 48 64 128 256)
+list(TRANSFORM KVB_ICON_SIZES REPLACE "(.+)" "${KVB_ICON_DIR}/kvb-\\1.png" OUTPUT_VARIABLE KVB_ICONS)
 set(KVB_HELP_BOOK ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/kvb.hlp)
 
 add_custom_command(
-    OUTPUT ${KVB_PICTURES} ${KVB_WAVE_FILE}
-    COMMAND resgen ${KVB_PICTURE_DIR} ${KVB_WAVE_FILE}
+    OUTPUT ${KVB_PICTURES} ${KVB_WAVE_FILE} ${KVB_ICONS}
+    COMMAND resgen ${KVB_PICTURE_DIR} ${KVB_WAVE_FILE} ${KVB_ICON_DIR} ${KVB_ICON_SIZES}
     DEPENDS resgen
     COMMENT "Drawing the pictures and composing kvb.wav"
     VERBATIM)
@@ -25,7 +29,8 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/resources/kvb.hlp ${KVB_HELP_BOOK}
     DEPENDS ${CMAKE_SOURCE_DIR}/resources/kvb.hlp
     VERBATIM)
-add_custom_target(kvb_resources ALL DEPENDS ${KVB_PICTURES} ${KVB_WAVE_FILE} ${KVB_HELP_BOOK})
+add_custom_target(kvb_resources ALL
+    DEPENDS ${KVB_PICTURES} ${KVB_WAVE_FILE} ${KVB_ICONS} ${KVB_HELP_BOOK})
 
 qt_add_resources(kvbui kvb_pictures
     PREFIX /pictures

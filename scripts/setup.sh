@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libasound2-dev nlohmann-json3-dev libgtest-dev
     fonts-liberation fonts-liberation2 poppler-utils
-    libmspack-dev mscompress desktop-file-utils
+    libmspack-dev mscompress desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

@@ -10,12 +10,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kvb [--help] [--version] [Qt's options]\n"
+    "usage: kvb [--help] [--version] [Qt's options] [GAME.gam | TEAM.tem]\n"
     "\n"
     "Quorvel Kestrova, the baseball and softball scorekeeping program: teams and\n"
     "rosters, games scored pitch by pitch on the scorecard, season statistics,\n"
     "scatter plots and printed score sheets. It needs a display (X11 or Wayland).\n"
-    "kvb.wav (its sounds) and kvb.hlp (its help book) lie beside the program.\n"
+    "A game file named is opened as Edit Game opens it, a team file as Edit Team.\n"
+    "kvb.wav (its sounds) and kvb.hlp (its help book) lie beside the program or\n"
+    "in its data folder (share/kvb beside the program's bin folder).\n"
     "The scorer's options are kept in $XDG_CONFIG_HOME/kestrova/kvbopt.ini\n"
     "(~/.config/kestrova/kvbopt.ini when XDG_CONFIG_HOME is not set).\n"
     "\n"
@@ -42,6 +44,20 @@ int main(int argc, char** argv) {
     installFontSubstitutions();
     Program::Options options;
     options.programDirectory = QCoreApplication::applicationDirPath().toStdString();
+    options.dataFromProgram = KVB_DATA_FROM_PROGRAM;
+    // Qt has taken its own options out of the arguments by now.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (files.size() > 1) {
+        std::cerr << "kvb: one file at a time\n" << kUsage;
+        return 1;
+    }
+    if (!files.isEmpty()) {
+        if (files.front().startsWith(QLatin1Char('-'))) {
+            std::cerr << "kvb: unknown option " << files.front().toStdString() << "\n" << kUsage;
+            return 1;
+        }
+        options.fileToOpen = files.front().toStdString();
+    }
     Program program(options);
     program.start();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "app/qt/program.h"
 
+#include "app/program_files.h"
 #include "app/qt/splash_window.h"
 #include "app/settings_file.h"
 #include "app/startup_values.h"
@@ -64,16 +65,18 @@ void Program::start() {
         m_options.settingsFile = startFolderSettings;
     }
     MainWindow::Setup setup{m_values, m_sound, m_options.settingsFile,
-                            pathText(m_options.programDirectory / "kvb.hlp")};
+                            pathText(programFile(m_options.programDirectory,
+                                                     m_options.dataFromProgram, "kvb.hlp"))};
     setup.makeScorecard = [this](QWidget* client) { return new ScorecardWindow(client, m_values); };
     setup.makeSituationPane = [this](QWidget* client) {
         return new SituationPane(client, m_values);
     };
     m_window = std::make_unique<MainWindow>(std::move(setup));
     connectPrintCommands(*m_window);
-    connectTeamAndGameCommands(*m_window, m_sound, [this](GameDocument& game) {
+    m_startScoring = [this](GameDocument& game) {
         scoreGameOnScreen(*m_window, m_sound, m_desk, game);
-    });
+    };
+    connectTeamAndGameCommands(*m_window, m_sound, m_startScoring);
     connectStatisticsCommand(*m_window, m_desk);
     connectScatterPlotsCommand(*m_window, m_desk);
 
@@ -83,7 +86,8 @@ void Program::start() {
 
     // The device is opened before the settings are read, so a scorer who
     // switches sound on later does not need to restart.
-    m_sound.openSound(m_options.programDirectory / "kvb.wav");
+    m_sound.openSound(
+        programFile(m_options.programDirectory, m_options.dataFromProgram, "kvb.wav"));
     readUserSettings(m_options.settingsFile, startFolderSettings, m_values.settings);
     for (const SoundClip phrase : kStartupTune) {
         m_sound.playClip(phrase);
@@ -93,4 +97,11 @@ void Program::start() {
     splash.close();
     m_values.gameActive = 0;
     m_window->show();
+    if (!m_options.fileToOpen.empty()) {
+        // From the event loop, as a menu command runs: the dialogs it opens
+        // and a game scored from it run their own loops.
+        QTimer::singleShot(0, m_window.get(), [this] {
+            openFileGiven(*m_window, m_sound, m_startScoring, m_options.fileToOpen.string());
+        });
+    }
 }

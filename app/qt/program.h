@@ -5,6 +5,7 @@
 #include "app/qt/main_window.h"
 #include "data/program_state.h"
 #include "flow/qt/desktop_scoring.h"
+#include "teams/qt/team_commands.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,11 +28,16 @@ public:
         // The user's kvbopt.ini (userSettingsFile of the environment); when
         // empty, kvbopt.ini of the start folder.
         std::filesystem::path settingsFile = userSettingsFileOfEnvironment();
-        // kvb.wav and kvb.hlp are delivered beside the program.
+        // kvb.wav and kvb.hlp are delivered beside the program, or in an
+        // installation's data folder, this far from the program's folder.
         std::filesystem::path programDirectory;
+        std::filesystem::path dataFromProgram;
         std::string soundDevice = "default";
         // How long the splash stays after the tune.
         int splashMilliseconds = 3000;
+        // A game or team file named on the command line, opened once the
+        // main window is up.
+        std::filesystem::path fileToOpen;
     };
 
     explicit Program(Options options);
@@ -51,6 +57,7 @@ private:
     ClipPlayer m_sound;
     std::unique_ptr<MainWindow> m_window;
     ScoringDesk m_desk;
+    StartScoring m_startScoring;
 };
 
 // Font faces the program asks for by their old names.

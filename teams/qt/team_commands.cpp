@@ -49,17 +49,13 @@ void newTeam(MainWindow& window, Sound& sound) {
     }
 }
 
-void editTeam(MainWindow& window, Sound& sound) {
-    const auto path = chooseFile(&window, QStringLiteral("Open Team File"), QStringLiteral("*.tem"),
-                                 FileDialogPurpose::Open);
-    if (!path) {
-        return;
-    }
+// Only a file that is not there yet starts an empty team, and only when the
+// scorer named it in the file dialog; one that cannot be read must not be
+// overwritten by it.
+void editTeamFile(MainWindow& window, Sound& sound, const std::string& path, bool newWhenMissing) {
     Team team;
-    // Only a file that is not there yet starts an empty team; one that cannot
-    // be read must not be overwritten by it.
-    const auto read = readTeamFile(team, path->toStdString());
-    if (!read && read.status() != FileResult::Status::Missing) {
+    const auto read = readTeamFile(team, path);
+    if (!read && !(newWhenMissing && read.status() == FileResult::Status::Missing)) {
         showFileFailure(&window, read);
         return;
     }
@@ -69,6 +65,14 @@ void editTeam(MainWindow& window, Sound& sound) {
     }
     if (const auto written = writeTeamFile(team, team.fileName); !written) {
         showFileFailure(&window, written);
+    }
+}
+
+void editTeam(MainWindow& window, Sound& sound) {
+    const auto path = chooseFile(&window, QStringLiteral("Open Team File"), QStringLiteral("*.tem"),
+                                 FileDialogPurpose::Open);
+    if (path) {
+        editTeamFile(window, sound, path->toStdString(), true);
     }
 }
 
@@ -134,20 +138,15 @@ void newGame(MainWindow& window, Sound& sound, const StartScoring& startScoring)
     }
 }
 
-void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring) {
-    const auto path = chooseFile(&window, QStringLiteral("Open Game File"), QStringLiteral("*.gam"),
-                                 FileDialogPurpose::Open);
-    if (!path) {
-        return;
-    }
+void editGameFile(MainWindow& window, Sound& sound, const StartScoring& startScoring,
+                  const std::string& gamePath, bool newWhenMissing) {
     GameDocument game;
     ProgramValues& values = window.values();
-    const std::string gamePath = path->toStdString();
     DialogPrompts prompts(&window);
     const bool recovered = continueFromRecovery(gamePath, prompts);
     const auto read =
         readGameFile(game, recovered ? recoveryFileFor(gamePath) : gamePath, true, values);
-    if (!read && read.status() != FileResult::Status::Missing) {
+    if (!read && !(newWhenMissing && read.status() == FileResult::Status::Missing)) {
         showFileFailure(&window, read);
         return;
     }
@@ -170,7 +169,33 @@ void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring
     }
 }
 
+void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring) {
+    const auto path = chooseFile(&window, QStringLiteral("Open Game File"), QStringLiteral("*.gam"),
+                                 FileDialogPurpose::Open);
+    if (path) {
+        editGameFile(window, sound, startScoring, path->toStdString(), true);
+    }
+}
+
 } // namespace
+
+void openFileGiven(MainWindow& window, Sound& sound, const StartScoring& startScoring,
+                   const std::string& path) {
+    switch (kindOfFileName(path)) {
+    case FileKind::Game:
+        editGameFile(window, sound, startScoring, path, false);
+        return;
+    case FileKind::Team:
+        editTeamFile(window, sound, path, false);
+        return;
+    case FileKind::Other:
+        break;
+    }
+    messageBox(&window,
+               QStringLiteral("%1 is not a game file (.gam) or a team file (.tem).")
+                   .arg(QString::fromStdString(path)),
+               QStringLiteral("Cannot Read File"), kBoxOk | kIconExclamation);
+}
 
 void connectTeamAndGameCommands(MainWindow& window, Sound& sound, StartScoring startScoring) {
     CommandTable& commands = window.commands();

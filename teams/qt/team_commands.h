@@ -3,6 +3,7 @@
 #include "data/game_document.h"
 
 #include <functional>
+#include <string>
 
 class MainWindow;
 class Sound;
@@ -14,3 +15,10 @@ using StartScoring = std::function<void(GameDocument&)>;
 // Connects File > Team > New..., Edit... and Import..., and File > Game >
 // New... and Edit... to the main window's command table.
 void connectTeamAndGameCommands(MainWindow& window, Sound& sound, StartScoring startScoring = {});
+
+// Opens a file named on the program's command line: a game file as Edit Game
+// opens it, a team file as Edit Team does. Unlike the file dialogs, a file
+// that is not there is not taken for a new one: every failure to read says so
+// in a message box.
+void openFileGiven(MainWindow& window, Sound& sound, const StartScoring& startScoring,
+                   const std::string& path);

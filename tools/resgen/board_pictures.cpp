@@ -141,11 +141,16 @@ QImage drawScoreboard() {
 }
 
 QImage drawIcon(int which) {
-    const int size = 64;
+    return drawIconAt(which, 64);
+}
+
+QImage drawIconAt(int which, int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 64-pixel grid and scaled, so every size shows the same picture.
+    p.scale(size / 64.0, size / 64.0);
     if (which == 0) {
         // A ball on a green diamond.
         p.setPen(QPen(Qt::white, 2));

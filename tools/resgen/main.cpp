@@ -1,5 +1,7 @@
-// Draws the program's pictures and composes its sound file:
-//   resgen PICTURE_FOLDER WAVE_FILE
+// Draws the program's pictures and composes its sound file, and with an icon
+// folder also the program's icon in each size given, for the desktop's theme
+// (kvb-SIZE.png):
+//   resgen PICTURE_FOLDER WAVE_FILE [ICON_FOLDER SIZE...]
 
 #include "app/wave_file.h"
 #include "tools/resgen/resgen.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QStringList>
 
 QImage drawPicture(Picture picture) {
     switch (picture) {
@@ -46,19 +49,54 @@ QImage drawPicture(Picture picture) {
     return {};
 }
 
+namespace {
+
+bool drawDesktopIcons(const QString& folderName, const QStringList& sizes) {
+    const QDir folder(folderName);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "resgen: cannot make %s\n", qPrintable(folderName));
+        return false;
+    }
+    for (const QString& sizeText : sizes) {
+        bool number = false;
+        const int size = sizeText.toInt(&number);
+        if (!number || size < 1 || size > 1024) {
+            std::fprintf(stderr, "resgen: %s is not an icon size\n", qPrintable(sizeText));
+            return false;
+        }
+        const QString path = folder.filePath(QStringLiteral("kvb-%1.png").arg(size));
+        if (!drawIconAt(0, size).save(path, "PNG")) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // Text on the pictures needs fonts, which need an application object;
     // no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: resgen PICTURE_FOLDER WAVE_FILE\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: resgen PICTURE_FOLDER WAVE_FILE [ICON_FOLDER SIZE...]\n");
         return 1;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "resgen: cannot make %s\n", argv[1]);
         return 1;
+    }
+    if (argc > 3) {
+        QStringList sizes;
+        for (int i = 4; i < argc; ++i) {
+            sizes << QString::fromLocal8Bit(argv[i]);
+        }
+        if (!drawDesktopIcons(QString::fromLocal8Bit(argv[3]), sizes)) {
+            return 1;
+        }
     }
     for (const Picture picture : kAllPictures) {
         const QString path = folder.filePath(QString::fromLatin1(pictureFileName(picture)));

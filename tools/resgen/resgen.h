@@ -22,6 +22,9 @@ QImage drawBall(int size);
 QImage drawRunner();
 QImage drawSeasonArrow(bool up);
 QImage drawIcon(int which);
+// Icon WHICH drawn SIZE pixels square: the desktop's menu and file manager
+// take the program's icon in the theme's sizes.
+QImage drawIconAt(int which, int size);
 
 // The samples of kvb.wav: every clip at its own position, 22050 Hz mono.
 inline constexpr uint32_t kSampleRate = 22050;
