@@ -64,9 +64,9 @@ void Program::start() {
     if (m_options.settingsFile.empty()) {
         m_options.settingsFile = startFolderSettings;
     }
-    MainWindow::Setup setup{m_values, m_sound, m_options.settingsFile,
-                            pathText(programFile(m_options.programDirectory,
-                                                     m_options.dataFromProgram, "kvb.hlp"))};
+    MainWindow::Setup setup{
+        m_values, m_sound, m_options.settingsFile,
+        pathText(programFile(m_options.programDirectory, m_options.dataFromProgram, "kvb.hlp"))};
     setup.makeScorecard = [this](QWidget* client) { return new ScorecardWindow(client, m_values); };
     setup.makeSituationPane = [this](QWidget* client) {
         return new SituationPane(client, m_values);

@@ -72,6 +72,8 @@ for page in kvb kvbtool kvbtool-print; do
         fail "the manual page of $page has no title line with version $version"
 done
 
-"$prefix/bin/kvbtool" --version | grep -qx "kvbtool $version" ||
-    fail "the installed kvbtool --version says: $("$prefix/bin/kvbtool" --version 2>&1)"
+for program in kvb kvbtool; do
+    "$prefix/bin/$program" --version | grep -qx "$program $version" ||
+        fail "the installed $program --version says: $("$prefix/bin/$program" --version 2>&1)"
+done
 echo "installed and checked in $prefix"
