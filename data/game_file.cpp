@@ -7,6 +7,8 @@
 #include "data/record_codec.h"
 #include "data/team_file.h"
 
+#include <algorithm>
+
 namespace {
 
 // Reads a count word and checks that the file still holds that many records.
@@ -27,6 +29,38 @@ bool readCount(ByteReader& in, std::size_t recordSize, const std::string& what, 
         return false;
     }
     return true;
+}
+
+// Whether bytes that do not read as a game could still be a game file cut
+// short or damaged, rather than a file of another kind (a team file, a
+// roster or an event file, a picture). It only chooses the words of the
+// refusal: a game file's header holds its texts inside their 25 bytes and a
+// date and time of the calendar and the clock.
+bool couldBeGameFile(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) {
+        return false;
+    }
+    constexpr std::size_t kTexts = 7; // the field, four umpires, the two clubs
+    constexpr std::size_t kTextSize = std::tuple_size_v<PlayerName>;
+    for (std::size_t start = 0; start < kTexts * kTextSize && start + kTextSize <= bytes.size();
+         start += kTextSize) {
+        const auto text = bytes.subspan(start, kTextSize);
+        if (std::find(text.begin(), text.end(), uint8_t{0}) == text.end()) {
+            return false;
+        }
+    }
+    if (bytes.size() >= kGameInfoSize) {
+        ByteReader in(bytes);
+        const GameInfo info = readGameInfo(in);
+        if (info.dateMonth > 12 || info.dateDay > 31 || info.timeHour < 0 || info.timeHour > 23 ||
+            info.timeMinute < 0 || info.timeMinute > 59) {
+            return false;
+        }
+    }
+    // A team file is its roster and nothing after it.
+    TeamSection team;
+    return !decodeTeamFile(bytes, {}, team) ||
+           bytes.size() != kTeamFilePrefixSize + team.players.size() * kPlayerRecordSize;
 }
 
 void applyTeamSection(Team& team, TeamSection& section) {
@@ -203,7 +237,11 @@ FileResult decodeGameFile(std::span<const uint8_t> bytes, const std::string& pat
     read.document = base;
     GameDocument& doc = read.document;
     std::string problem;
-    const auto refuse = [&path, &problem] {
+    const auto refuse = [&path, &problem, bytes] {
+        if (!couldBeGameFile(bytes)) {
+            return FileResult::failure(FileResult::Status::Refused,
+                                       "The file " + path + " is not a game file.");
+        }
         return FileResult::failure(FileResult::Status::Refused,
                                    "The game file " + path + " " + problem + ".");
     };

@@ -271,6 +271,64 @@ INSTANTIATE_TEST_SUITE_P(
                    "holds an impossible at-bat (number 2 of the visitors)"}),
     [](const auto& testCase) { return std::string(testCase.param.what); });
 
+// A file of another kind is called what it is not; a game file cut short
+// still says where it ends.
+TEST_F(GameFileTest, AFileOfAnotherKindIsNotAGameFile) {
+    Team team = nineManTeam("Harbor Cats");
+    const std::string teamPath = folder.file("cats.tem");
+    team.fileName = teamPath;
+    ASSERT_TRUE(writeTeamFile(team, teamPath));
+    const auto text = [](std::string_view chars) {
+        return std::vector<uint8_t>(chars.begin(), chars.end());
+    };
+    std::string eventFile;
+    while (eventFile.size() < 3000) {
+        eventFile += "play,3,1,smitj001,12,BFX,S8/L.1-2\r\n";
+    }
+    std::vector<uint8_t> noise(2000);
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<uint8_t>(1 + (i * 151 + 7) % 255);
+    }
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } others[] = {
+        {"team file", fileBytes(teamPath)},
+        {"roster", text("River Hawks\nSam Coach\nMo Manager\nAl Reyes,2,2,12\n")},
+        {"event file", text(eventFile)},
+        {"noise", noise},
+        {"empty", {}},
+    };
+    for (const auto& [what, bytes] : others) {
+        SCOPED_TRACE(what);
+        writeBytes(path, bytes);
+        GameDocument read;
+        ProgramValues values;
+        const auto result = readGameFile(read, path, false, values);
+        EXPECT_EQ(result.status(), FileResult::Status::Refused);
+        EXPECT_EQ(result.reason(), "The file " + path + " is not a game file.");
+    }
+
+    GameDocument doc = threeAtBatGame();
+    ASSERT_TRUE(writeGameFile(doc, path, scoringValues()));
+    const auto whole = fileBytes(path);
+    const struct {
+        std::size_t length;
+        const char* reason;
+    } cut[] = {{100, "ends inside the game header"},
+               {kHomeTeam + 50, "ends inside the home team's header"},
+               {kVisitingTeam + 200, "ends inside the visiting team's roster"},
+               {whole.size() - 10, "ends inside the visiting team's lineup history"}};
+    for (const auto& [length, reason] : cut) {
+        SCOPED_TRACE(length);
+        writeBytes(path, std::vector<uint8_t>(whole.begin(), whole.begin() + length));
+        GameDocument read;
+        ProgramValues values;
+        EXPECT_EQ(readGameFile(read, path, false, values).reason(),
+                  "The game file " + path + " " + reason + ".");
+    }
+}
+
 TEST_F(GameFileTest, AGameHeaderIsReadAlone) {
     GameDocument doc = threeAtBatGame();
     ASSERT_TRUE(writeGameFile(doc, path, ProgramValues{}));

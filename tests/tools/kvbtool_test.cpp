@@ -137,11 +137,11 @@ TEST_F(KvbtoolTest, KindIsForcedOrRefused) {
     ASSERT_EQ(forced.status, 0) << forced.err;
     EXPECT_EQ(json::parse(forced.out)["header"]["name"], "Harbor Cats");
 
-    // A team file read as a game ends too early.
+    // A team file read as a game is called what it is not.
     const auto wrongKind = kvbtool("dump --game " + path);
     EXPECT_EQ(wrongKind.status, 1);
     EXPECT_EQ(wrongKind.out, "");
-    EXPECT_NE(wrongKind.err.find("The game file " + path + " ends inside"), std::string::npos);
+    EXPECT_EQ(wrongKind.err, "kvbtool: The file " + path + " is not a game file.\n");
 }
 
 TEST_F(KvbtoolTest, RefusedFilesGiveTheirReason) {
