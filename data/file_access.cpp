@@ -212,6 +212,22 @@ void removeLeftovers(const std::string& folderPath, const std::set<std::string>&
     ::closedir(folder);
 }
 
+// Writes every byte; the error of the write that failed, or 0.
+int writeAll(int fd, std::span<const uint8_t> bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
 } // namespace
 
 FileResult readWholeFile(const std::string& path, std::size_t maxBytes, const std::string& kind,
@@ -285,16 +301,8 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
     if (targetExists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
         return abandon(errno);
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(file.get(), bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return abandon(errno);
-        }
-        written += static_cast<std::size_t>(put);
+    if (const int error = writeAll(file.get(), bytes); error != 0) {
+        return abandon(error);
     }
     if (by == SaveBy::Scorer && ::fsync(file.get()) != 0) {
         return abandon(errno);
@@ -317,6 +325,29 @@ FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> byte
         if (error != EINVAL && error != EROFS) {
             return failed("the folder could not be flushed: " + systemError(error));
         }
+    }
+    return FileResult::success();
+}
+
+FileResult saveOutputFile(const std::string& path, std::span<const uint8_t> bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) {
+        return saveFileSafely(path, bytes);
+    }
+    const auto failed = [&path](int error) {
+        return FileResult::failure(FileResult::Status::WriteFailed,
+                                   "Could not save " + path + ": " + systemError(error) + ".");
+    };
+    // Opening a pipe waits for its reader, as writing to one does.
+    FileDescriptor device(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (device.get() < 0) {
+        return failed(errno);
+    }
+    if (const int error = writeAll(device.get(), bytes); error != 0) {
+        return failed(error);
+    }
+    if (!device.close()) {
+        return failed(errno);
     }
     return FileResult::success();
 }

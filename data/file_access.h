@@ -42,6 +42,15 @@ enum class SaveBy { Scorer, Batch };
 FileResult saveFileSafely(const std::string& path, std::span<const uint8_t> bytes,
                           SaveBy by = SaveBy::Scorer);
 
+// Writes `bytes` as the file at `path` that a scorer or a command line names
+// for a printout, an export or any other file made for him. A plain file, or
+// a new one, is saved as saveFileSafely saves it, so a failure keeps the old
+// file and leaves nothing beside it. A device or a pipe named (/dev/stdout,
+// a printer's FIFO) has nothing to rename over it: the bytes are written
+// straight into it, every write and the close checked, so a device that is
+// full still fails the write.
+FileResult saveOutputFile(const std::string& path, std::span<const uint8_t> bytes);
+
 // Removes what saves of the files `names` in `folder` killed half-way left
 // there, as each save of one of them would, in one read of the folder.
 void removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);

@@ -1,13 +1,19 @@
 #include "stats/stats_export.h"
 
+#include "data/file_access.h"
 #include "data/file_names.h"
 
 #include <cstdio>
-#include <fstream>
+#include <span>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr const char* kLineBreak = "\r\n";
+
+// Exports appended season after season stay far below this; a larger file
+// is not appended to.
+constexpr std::size_t kLargestAppendedFile = std::size_t{256} << 20;
 
 std::string csvName(const PlayerName& field) {
     const std::string name = textOf(field);
@@ -73,16 +79,22 @@ std::string exportPath(const std::string& chosen) {
 }
 
 bool writeExport(const std::string& path, const std::string& text, ExportMode mode) {
-    const auto openMode =
-        std::ios::binary | (mode == ExportMode::Append ? std::ios::app : std::ios::trunc);
-    std::ofstream file(path, openMode);
-    if (!file) {
-        return false;
-    }
+    // An append writes the old text and the new one into a new file that
+    // replaces the old one, so a failure on the way keeps the old text whole.
+    std::string content;
     if (mode == ExportMode::Append) {
-        file << kLineBreak;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            std::vector<uint8_t> old;
+            if (!readWholeFile(path, kLargestAppendedFile, "text file", old)) {
+                return false;
+            }
+            content.assign(old.begin(), old.end());
+        }
+        content += kLineBreak;
     }
-    file << text;
-    file.close();
-    return !file.fail();
+    content += text;
+    return saveOutputFile(
+               path, std::span(reinterpret_cast<const uint8_t*>(content.data()), content.size()))
+        .ok();
 }

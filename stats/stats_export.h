@@ -16,6 +16,8 @@ std::string exportPath(const std::string& chosen);
 // How the text goes into an existing file.
 enum class ExportMode { Create, Append, Overwrite };
 
-// Writes `text`; on Append one line break goes before it. False when the
-// file cannot be created or opened.
+// Writes `text`; on Append one line break goes before it, after the text the
+// file held. The file is replaced whole, as a saved game is (a device or a
+// pipe is written straight): false when it cannot be written, and then any
+// old file is as it was and nothing is left beside it.
 bool writeExport(const std::string& path, const std::string& text, ExportMode mode);

@@ -1,5 +1,6 @@
 #include "printing/qt/page_loop.h"
 
+#include "printing/qt/pdf_buffer.h"
 #include "printing/qt/printout.h"
 
 #include <QPainter>
@@ -34,21 +35,17 @@ void setUpForPrintouts(QPrinter& printer) {
 }
 
 QString printToPdf(Printout& printout, const QString& path, QPageSize::PageSizeId paper) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(paper));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    setUpForPrintouts(printer);
-    printer.setDocName(printout.title());
+    PdfBuffer pdf(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(),
+                              QPageLayout::Point, QMarginsF()),
+                  kPrinterResolution, printout.title());
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        return QStringLiteral("cannot write %1").arg(path);
+    if (!painter.begin(&pdf.device())) {
+        return QStringLiteral("cannot draw the printout for %1").arg(path);
     }
-    const QSize pageSize = printer.pageRect(QPrinter::DevicePixel).toRect().size();
-    const PageLoopEnd end = printPages(painter, printer, pageSize, printout, [] { return false; });
+    const PageLoopEnd end =
+        printPages(painter, pdf.device(), pdf.pageSize(), printout, [] { return false; });
     if (!painter.end() || end != PageLoopEnd::Done) {
-        return QStringLiteral("cannot write %1").arg(path);
+        return QStringLiteral("cannot draw the printout for %1").arg(path);
     }
-    return {};
+    return pdf.saveTo(path);
 }

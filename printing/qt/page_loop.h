@@ -23,7 +23,8 @@ PageLoopEnd printPages(QPainter& painter, QPagedPaintDevice& device, QSize pageS
 void setUpForPrintouts(QPrinter& printer);
 
 // Prints `printout` into the PDF file `path` on paper of `paper`, with no
-// window: what kvbtool and the tests use. An empty result on success,
+// window: what kvbtool and the tests use. The file is written once the
+// document is whole, as PdfBuffer writes it. An empty result on success,
 // otherwise what went wrong, one line.
 QString printToPdf(Printout& printout, const QString& path,
                    QPageSize::PageSizeId paper = QPageSize::Letter);

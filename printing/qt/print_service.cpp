@@ -2,12 +2,12 @@
 
 #include "app/qt/dialog_services.h"
 #include "printing/qt/page_loop.h"
+#include "printing/qt/pdf_buffer.h"
 #include "printing/qt/printing_box.h"
 #include "printing/qt/printout.h"
 #include "printing/qt/select_printer_dialog.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -68,16 +68,22 @@ QString PrintService::askForPdfFile(QWidget* parent, const QString& title) {
 }
 
 bool PrintService::print(QWidget* parent, Printout& printout) {
+    // A job to a PDF file is drawn in memory and saved whole at its end.
+    QString pdfPath;
+    std::unique_ptr<PdfBuffer> pdf;
     if (printsToPdf()) {
-        const QString path = m_chooser(parent, printout.title());
-        if (path.isEmpty()) {
+        pdfPath = m_chooser(parent, printout.title());
+        if (pdfPath.isEmpty()) {
             return false;
         }
-        m_printer->setOutputFileName(path);
+        m_printer->setOutputFileName(pdfPath);
+        pdf = std::make_unique<PdfBuffer>(m_printer->pageLayout(), m_printer->resolution(),
+                                          printout.title());
     }
     m_printer->setDocName(printout.title());
+    QPagedPaintDevice& device = pdf ? static_cast<QPagedPaintDevice&>(pdf->device()) : *m_printer;
     QPainter painter;
-    if (!painter.begin(m_printer.get())) {
+    if (!painter.begin(&device)) {
         messageBox(parent, QStringLiteral("Cannot print on the %1 printer.").arg(printerName()),
                    QStringLiteral("Printer Error"), kBoxOk | kIconExclamation);
         return false;
@@ -89,27 +95,35 @@ bool PrintService::print(QWidget* parent, Printout& printout) {
     box.show();
     QCoreApplication::processEvents();
 
-    const QSize pageSize = m_printer->pageRect(QPrinter::DevicePixel).toRect().size();
-    const PageLoopEnd end = printPages(painter, *m_printer, pageSize, printout, [&box] {
+    const QSize pageSize =
+        pdf ? pdf->pageSize() : m_printer->pageRect(QPrinter::DevicePixel).toRect().size();
+    const PageLoopEnd end = printPages(painter, device, pageSize, printout, [&box] {
         QCoreApplication::processEvents();
         return box.cancelled();
     });
     const bool deviceError = end == PageLoopEnd::DeviceError;
-    if (box.cancelled()) {
+    if (box.cancelled() && !pdf) {
         m_printer->abort();
     }
     painter.end();
     box.hide();
-    if (box.cancelled() && printsToPdf()) {
-        // A cancelled job leaves no half-printed file behind.
-        QFile::remove(m_printer->outputFileName());
-    }
     if (deviceError) {
         messageBox(parent,
                    QStringLiteral("The %1 printer stopped with an error.").arg(printerName()),
                    QStringLiteral("Printer Error"), kBoxOk | kIconExclamation);
+        return false;
     }
-    return !deviceError && !box.cancelled();
+    // A cancelled job writes no file: a PDF there before stays as it was.
+    if (box.cancelled()) {
+        return false;
+    }
+    if (pdf) {
+        if (const QString problem = pdf->saveTo(pdfPath); !problem.isEmpty()) {
+            messageBox(parent, problem, QStringLiteral("Printer Error"), kBoxOk | kIconExclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 void PrintService::setup(QWidget* parent) {

@@ -1,10 +1,13 @@
 #include "printing/qt/print_service.h"
 #include "printing/qt/printout.h"
+#include "support/file_size_limit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -107,6 +110,57 @@ private slots:
         QVERIFY(printout.boxSeen);
         QCOMPARE(printout.sizes.size(), 1);
         QVERIFY(!QFile::exists(target));
+    }
+
+    // The PDF file is written once the job is whole: a disk that fills up
+    // on the way (a limit of 4 KB on the files this process writes) brings
+    // a message box naming the reason, and the PDF that was there stays,
+    // with nothing left beside it. A cancelled job keeps it too.
+    void aFullDiskKeepsTheOldPdfAndSaysSo() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("kept.pdf"));
+        const auto writeOld = [&target] {
+            QFile old(target);
+            return old.open(QIODevice::WriteOnly) && old.write("the old printout") == 16;
+        };
+        QVERIFY(writeOld());
+        PrintService service([&](QWidget*, const QString&) { return target; });
+        if (!service.printsToPdf()) {
+            QSKIP("a printer is installed; this test prints to PDF only");
+        }
+        QWidget parent;
+        NumberedPrintout printout(3, false);
+        QString shown;
+        auto watcher = std::make_shared<QTimer>();
+        QObject::connect(watcher.get(), &QTimer::timeout, [&shown, watcher] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                watcher->stop();
+                shown = box->windowTitle() + QLatin1Char('|') + box->text();
+                box->accept();
+            }
+        });
+        watcher->start(10);
+        bool printed = true;
+        {
+            FileSizeLimit limit(4096);
+            printed = service.print(&parent, printout);
+        }
+        QVERIFY(!printed);
+        QCOMPARE(shown,
+                 QStringLiteral("Printer Error|Could not save %1: File too large.").arg(target));
+        const auto contents = [&target] {
+            QFile kept(target);
+            return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+        };
+        QCOMPARE(contents(), QByteArray("the old printout"));
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("kept.pdf")});
+
+        NumberedPrintout cancelled(5, true);
+        QVERIFY(!service.print(&parent, cancelled));
+        QVERIFY(cancelled.boxSeen);
+        QCOMPARE(contents(), QByteArray("the old printout"));
     }
 
     void setupOffersThePdfFileWhenNoPrinterIsInstalled() {

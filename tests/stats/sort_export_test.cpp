@@ -2,8 +2,11 @@
 #include "stats/stats_export.h"
 #include "stats/stats_sort.h"
 #include "stats_rows.h"
+#include "support/file_size_limit.h"
+#include "support/file_text.h"
 #include "support/sample_records.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -145,6 +148,30 @@ TEST(ExportTest, FileNamesAndTheThreeWaysOfWriting) {
     ASSERT_TRUE(writeExport(path, "H2", ExportMode::Overwrite));
     EXPECT_EQ(contents(), "H2");
     EXPECT_FALSE(writeExport(folder.file("no/such/folder.txt"), "H", ExportMode::Create));
+}
+
+// An export that cannot be written whole (a disk full part-way: a limit of
+// 64 bytes on the files this process writes) fails, overwriting or
+// appending: the old file stays as it was and nothing is left beside it. A
+// full device fails too.
+TEST(ExportTest, AnExportThatCannotBeWrittenKeepsTheOldFile) {
+    TemporaryFolder folder;
+    const std::string path = folder.file("season.txt");
+    const std::string table = "PLAYER,GP\r\n" + std::string(100, 'x');
+    for (const ExportMode mode : {ExportMode::Overwrite, ExportMode::Append}) {
+        ASSERT_TRUE(writeExport(path, "the old table", ExportMode::Create));
+        bool written = true;
+        {
+            FileSizeLimit limit(64);
+            written = writeExport(path, table, mode);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(fileText(path), "the old table");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+    EXPECT_FALSE(writeExport("/dev/full", table, ExportMode::Overwrite));
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "data/game_file.h"
 #include "support/command_run.h"
+#include "support/file_size_limit.h"
+#include "support/file_text.h"
 #include "support/sample_records.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -281,6 +286,71 @@ TEST_F(PrintTest, FailuresAreOneLineAndPrintNothing) {
     expectOneLineFailure(kvbtool("print poster " + pdf));
     expectOneLineFailure(kvbtool("plot --batter \"ALL BATTERS\" --pitcher \"Har Batter 1\" " +
                                  folder.file("missing.gam")));
+}
+
+// A printout is drawn whole before it goes to its file, and goes there
+// through the careful save: a disk that fills up part-way (a limit of 4 KB on
+// the files kvbtool writes, a fraction of any printout) fails the command
+// with the reason, keeps the printout that was there and leaves nothing
+// beside it. A device or a pipe named as the file is written straight, every
+// write checked.
+TEST_F(PrintTest, AFullDiskKeepsTheOldPrintoutAndLeavesNothingBehind) {
+    const std::string game = nineInnings();
+    const auto names = [this] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            found.push_back(entry.path().filename().string());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::string pdf = folder.file("old.pdf");
+    const std::vector<std::string> printouts[] = {
+        {"game", game, "OUT"},
+        {"blank", "OUT"},
+        {"stats --team \"River Hawks\"", "OUT", game},
+        {"plot --batter \"ALL BATTERS\" --pitcher \"Ike Lund\"", "OUT", game},
+    };
+    for (const auto& words : printouts) {
+        const auto line = [&words](const std::string& out) {
+            std::string text = "print";
+            for (const std::string& word : words) {
+                text += " " + (word == "OUT" ? out : word);
+            }
+            return text;
+        };
+        SCOPED_TRACE(line(pdf));
+        std::ofstream(pdf) << "the old printout";
+        const std::vector<std::string> before = names();
+        CommandRun printed;
+        {
+            FileSizeLimit limit(4096);
+            printed = kvbtool(line(pdf));
+        }
+        expectOneLineFailure(printed);
+        EXPECT_NE(printed.err.find("Could not save " + pdf + ": File too large."),
+                  std::string::npos)
+            << printed.err;
+        EXPECT_EQ(fileText(pdf), "the old printout");
+        EXPECT_EQ(names(), before);
+
+        const auto full = kvbtool(line("/dev/full"));
+        expectOneLineFailure(full);
+        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+
+        ASSERT_EQ(kvbtool(line(pdf)).status, 0);
+        EXPECT_GE(pageCount(pdf), 1);
+    }
+
+    const std::string pipe = folder.file("printer");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string received = folder.file("received.pdf");
+    const auto piped =
+        runCommand("cat " + pipe + " > " + received + " & " + KVBTOOL + " print blank --pages 2 " +
+                       pipe + "; printed=$?; wait; " + "exit $printed",
+                   folder.file("stderr.txt"));
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(pageCount(received), 2);
 }
 
 } // namespace
