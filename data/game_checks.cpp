@@ -121,7 +121,7 @@ Fault atBatFault(const AtBat& atBat, const AtBatName& which) {
         return which() + " has a count of " + n(atBat.balls) + " balls and " + n(atBat.strikes) +
                " strikes but is still at the plate";
     }
-    if (!knownCode(atBat.reachCode, ReachCode::Bunt) ||
+    if (!knownCode(atBat.reachCode, ReachCode::PlacedOnSecond) ||
         !knownCode(atBat.outCode, OutCode::BuntOut)) {
         return which() + " holds a way of reaching or leaving base the program does not know";
     }

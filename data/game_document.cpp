@@ -70,6 +70,17 @@ void GameDocument::buildLineupHistories() {
     fillStartingLineup(visitorHistory, visitor);
 }
 
+int16_t GameDocument::usualInnings() const {
+    for (const Team* team : {&home, &visitor}) {
+        for (const Player& player : team->players) {
+            if (player.position == PositionCode::ShortField && player.battingOrder != 0) {
+                return kSoftballRegulationInnings;
+            }
+        }
+    }
+    return kDefaultRegulationInnings;
+}
+
 Player GameDocument::batterForSlot(Side side, int16_t slot) const {
     return team(side).findByBattingOrder(slot);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/game_rules.h"
 #include "data/player.h"
 #include "data/team.h"
 #include "scoring/at_bat.h"
@@ -106,6 +107,9 @@ struct GameDocument {
     LineupHistory homeHistory;
     LineupHistory visitorHistory;
     std::array<InningEntry, kInningCount> innings{};
+    // The regulation length and the extra-inning rule; a game file without
+    // them holds the defaults.
+    GameRules rules;
 
     // A document's teams start with position 11 in the pitcher slot: no
     // pitcher has been chosen yet.
@@ -148,6 +152,15 @@ struct GameDocument {
     // True once the visitors' lineup history holds an entry: the teams can no
     // longer be exchanged.
     bool hasStarted() const { return !visitorHistory.empty(); }
+
+    // The length of a game whose rules set none: 7 innings when a team has
+    // a short fielder in its lineup (softball), else 9.
+    int16_t usualInnings() const;
+    int16_t regulationInnings() const { return rules.innings(usualInnings()); }
+    // The bases the rule places runners on for a half of `inning` (0-based).
+    std::vector<int16_t> placedBases(int16_t inning) const {
+        return rules.placedBases(inning, usualInnings());
+    }
 
     Player batterForSlot(Side side, int16_t slot) const;
     // Who plays `position` for the fielding team.

@@ -111,6 +111,26 @@ bool readHistory(ByteReader& in, const std::string& what, LineupHistory& history
     return true;
 }
 
+// The game's rules ride as the last entry of the visitors' lineup history
+// (game_rules.h); they leave the history here, so nothing else meets them.
+bool takeRulesRecord(GameDocument& doc, std::string& problem) {
+    if (doc.visitorHistory.empty() || !isRulesRecord(doc.visitorHistory.back())) {
+        return true;
+    }
+    const auto rules = rulesOfRecord(doc.visitorHistory.back());
+    if (!rules) {
+        problem = "holds game rules of a kind or version the program does not know";
+        return false;
+    }
+    if (const auto fault = gameRulesFault(*rules)) {
+        problem = "holds game rules it cannot have: the game " + *fault;
+        return false;
+    }
+    doc.rules = *rules;
+    doc.visitorHistory.pop_back();
+    return true;
+}
+
 // Rows 11 to 30: everything a file written during scoring carries.
 bool readScoringState(ByteReader& in, GameFileContents& contents, std::string& problem) {
     GameDocument& doc = contents.document;
@@ -175,8 +195,11 @@ bool readScoringState(ByteReader& in, GameFileContents& contents, std::string& p
     if (!readAtBats(in, homeCount, "the home team", doc.homeAtBats, problem)) {
         return false;
     }
-    return readHistory(in, "the home team's lineup history", doc.homeHistory, problem) &&
-           readHistory(in, "the visiting team's lineup history", doc.visitorHistory, problem);
+    if (!readHistory(in, "the home team's lineup history", doc.homeHistory, problem) ||
+        !readHistory(in, "the visiting team's lineup history", doc.visitorHistory, problem)) {
+        return false;
+    }
+    return takeRulesRecord(doc, problem);
 }
 
 } // namespace
@@ -223,9 +246,13 @@ std::vector<uint8_t> encodeGameFile(const GameDocument& doc, const ProgramValues
     for (const auto& player : doc.homeHistory) {
         writePlayer(out, player);
     }
-    out.i16(static_cast<int16_t>(doc.visitorHistory.size()));
+    const bool withRules = !doc.rules.isDefault();
+    out.i16(static_cast<int16_t>(doc.visitorHistory.size() + (withRules ? 1 : 0)));
     for (const auto& player : doc.visitorHistory) {
         writePlayer(out, player);
+    }
+    if (withRules) {
+        writePlayer(out, rulesRecord(doc.rules));
     }
     return out.release();
 }
@@ -320,10 +347,10 @@ FileResult writeGameFile(GameDocument& document, const std::string& path,
                          const ProgramValues& values, SaveBy by) {
     document.fileName = path;
     // A count past its word would write a file no reader takes back.
-    const std::size_t most =
-        std::max({document.homeAtBats.size(), document.visitorAtBats.size(),
-                  document.homeHistory.size(), document.visitorHistory.size(),
-                  document.home.players.size(), document.visitor.players.size()});
+    const std::size_t most = std::max(
+        {document.homeAtBats.size(), document.visitorAtBats.size(), document.homeHistory.size(),
+         document.visitorHistory.size() + (document.rules.isDefault() ? 0 : 1),
+         document.home.players.size(), document.visitor.players.size()});
     if (most > kMaxAtBats) {
         return FileResult::failure(FileResult::Status::WriteFailed,
                                    "Could not save " + path + ": it holds " + std::to_string(most) +

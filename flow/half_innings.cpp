@@ -37,7 +37,8 @@ void closeHalf(GameDocument& document, Side side, int16_t inning) {
     auto& half = document.innings[static_cast<std::size_t>(inning)].half(side);
     int16_t i = document.lastAtBatUpTo(side, inning);
     while (i > half.firstAtBat && i == static_cast<int>(atBats.size()) - 1 &&
-           atBats[static_cast<std::size_t>(i)].lastAction == -1) {
+           atBats[static_cast<std::size_t>(i)].lastAction == -1 &&
+           !isPlacedRunner(atBats[static_cast<std::size_t>(i)].reachCode)) {
         atBats.pop_back();
         --i;
     }

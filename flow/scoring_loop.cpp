@@ -6,6 +6,7 @@
 #include "flow/game_recovery.h"
 #include "flow/game_save.h"
 #include "flow/half_innings.h"
+#include "flow/placed_runners.h"
 #include "scorecard/current_score.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void ScoringLoop::start() {
             startNewHalfAt(static_cast<int16_t>(atBats.size()));
         } else {
             loadAtBat();
+            passPlacedRunners();
         }
     } else {
         values.state.currentInning = 0;
@@ -69,17 +71,74 @@ void ScoringLoop::loadAtBat() {
 
 void ScoringLoop::startNewHalfAt(int16_t index) {
     HalfInningEntry& half = m_context.battingHalf();
-    half.firstAtBat = index;
+    const auto& atBats = m_context.battingAtBats();
+    // Runners already placed for this half (a game saved before its leadoff
+    // man's at-bat was stored) open it.
+    int16_t first = index;
+    while (first > 0 && first <= static_cast<int>(atBats.size()) &&
+           isPlacedRunner(atBats[static_cast<std::size_t>(first - 1)].reachCode) &&
+           atBats[static_cast<std::size_t>(first - 1)].inning ==
+               m_context.values.state.currentInning) {
+        --first;
+    }
+    half.firstAtBat = first;
     half.lastAtBat = index;
     m_context.batterIndex() = index;
     m_working = AtBat{};
     m_newAtBat = true;
+    if (first == index) {
+        placeRunners();
+    }
+}
+
+void ScoringLoop::placeRunners() {
+    GameDocument& document = m_context.document;
+    const Side side = m_context.battingSide();
+    const int16_t inning = m_context.values.state.currentInning;
+    const auto& atBats = document.atBats(side);
+    int16_t& index = m_context.batterIndex();
+    // Only a half that starts at the end of the array, and has nothing yet.
+    if (index != static_cast<int>(atBats.size()) ||
+        std::any_of(atBats.begin(), atBats.end(),
+                    [inning](const AtBat& atBat) { return atBat.inning == inning; })) {
+        return;
+    }
+    const int order = std::max<int>(document.team(side).header.batterCount, 1);
+    const std::vector<AtBat> placed =
+        placedRunnersFor(document, side, inning, batterSlotAt(index), order,
+                         document.team(m_context.fieldingSide()).pitcher);
+    bool noSkip = false;
+    for (const AtBat& runner : placed) {
+        if (document.appendAtBat(side, runner, noSkip) != AppendResult::Appended) {
+            break;
+        }
+        ++index;
+    }
+    m_context.battingHalf().lastAtBat = index;
+}
+
+// A placed runner is never the at-bat on show: the panel goes on to the
+// batter after him.
+void ScoringLoop::passPlacedRunners() {
+    const auto& atBats = m_context.battingAtBats();
+    while (!m_newAtBat && isPlacedRunner(m_working.reachCode)) {
+        ++m_context.batterIndex();
+        const int16_t index = m_context.batterIndex();
+        if (index < static_cast<int>(atBats.size()) &&
+            atBats[static_cast<std::size_t>(index)].inning != m_working.inning) {
+            // The half holds nothing but its placed runners: its leadoff
+            // man's at-bat goes at the end of the array.
+            m_context.batterIndex() = static_cast<int16_t>(atBats.size());
+        }
+        loadAtBat();
+    }
 }
 
 void ScoringLoop::showLastOfHalf(int16_t lastAtBat) {
     m_newAtBat = false;
     m_context.batterIndex() = lastAtBat;
     loadAtBat();
+    passPlacedRunners();
     m_context.document.currentSlot = m_working.batter.battingOrder;
 }
 
@@ -101,7 +160,9 @@ void ScoringLoop::countOuts() {
                                              m_context.values.state.currentInning);
 }
 
-void ScoringLoop::pickBatter() {
+// The batting slot of a new at-bat at `index` of the side at bat. Placed
+// runners took no turn at bat.
+int ScoringLoop::batterSlotAt(int16_t index) {
     GameDocument& document = m_context.document;
     const Side side = m_context.battingSide();
     const int16_t skips = skipCount(document, side, m_context.values.state.currentInning);
@@ -110,10 +171,18 @@ void ScoringLoop::pickBatter() {
     document.info.lineupLength = batterCount;
 
     const int order = std::max<int>(batterCount, 1);
-    int slot = ((m_context.batterIndex() + 1 - skips) % order + order) % order;
+    const int turns = index - placedBefore(document.atBats(side), index);
+    int slot = ((turns + 1 - skips) % order + order) % order;
     if (slot == 0) {
         slot = order;
     }
+    return slot;
+}
+
+void ScoringLoop::pickBatter() {
+    GameDocument& document = m_context.document;
+    const Side side = m_context.battingSide();
+    const int slot = batterSlotAt(m_context.batterIndex());
     m_working.batter = document.batterForSlot(side, static_cast<int16_t>(slot));
     m_working.runner = m_working.batter;
     m_working.pitcher = document.team(m_context.fieldingSide()).pitcher;
@@ -246,7 +315,9 @@ void ScoringLoop::nextAtBat() {
 void ScoringLoop::previousAtBat() {
     m_newAtBat = false;
     int16_t& index = m_context.batterIndex();
-    index = std::max<int16_t>(static_cast<int16_t>(index - 1), m_context.battingHalf().firstAtBat);
+    const int16_t first = m_context.battingHalf().firstAtBat;
+    index = std::max<int16_t>(static_cast<int16_t>(index - 1),
+                              first + placedAtStart(m_context.battingAtBats(), first));
     loadAtBat();
 }
 
@@ -272,8 +343,10 @@ void ScoringLoop::nextHalfInning() {
     ProgramState& state = m_context.values.state;
     const HalfInningEntry& half = m_context.battingHalf();
     // A half just opened, with nothing recorded yet, is not left.
+    const auto& battingAtBats = m_context.battingAtBats();
     if (half.closed == 0 &&
-        static_cast<int>(m_context.battingAtBats().size()) == half.firstAtBat + 1) {
+        static_cast<int>(battingAtBats.size()) ==
+            half.firstAtBat + placedAtStart(battingAtBats, half.firstAtBat) + 1) {
         loadAtBat();
         return;
     }
@@ -383,6 +456,7 @@ void ScoringLoop::previousHalfInning() {
     }
     m_context.batterIndex() = m_context.battingHalf().lastAtBat;
     loadAtBat();
+    passPlacedRunners();
     document.innings[static_cast<std::size_t>(leftInning)].half(left).lastAtBat =
         document.lastAtBatUpTo(left, leftInning);
 }
@@ -392,7 +466,8 @@ void ScoringLoop::jump() {
     m_context.battingHalf().lastAtBat = m_context.document.lastAtBatUpTo(
         m_context.battingSide(), m_context.values.state.currentInning);
     const auto& atBats = m_context.battingAtBats();
-    if (m_jumpIndex >= 0 && m_jumpIndex < static_cast<int>(atBats.size())) {
+    if (m_jumpIndex >= 0 && m_jumpIndex < static_cast<int>(atBats.size()) &&
+        !isPlacedRunner(atBats[static_cast<std::size_t>(m_jumpIndex)].reachCode)) {
         m_context.batterIndex() = m_jumpIndex;
     }
     loadAtBat();

@@ -69,6 +69,9 @@ public:
 private:
     void loadAtBat();
     void pickBatter();
+    int batterSlotAt(int16_t index);
+    void placeRunners();
+    void passPlacedRunners();
     void storeWorkingCopy();
     void nextAtBat();
     void previousAtBat();

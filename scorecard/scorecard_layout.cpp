@@ -1,5 +1,7 @@
 #include "scorecard/scorecard_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 const HalfInningEntry* halfOf(const GameDocument& document, Side side, int16_t inning) {
@@ -22,20 +24,33 @@ std::vector<ScorecardCell> scorecardCells(const std::vector<AtBat>& atBats,
     std::vector<ScorecardCell> cells;
     cells.reserve(atBats.size());
     int column = 0;
+    // The rows of the column's placed runners: one of them coming up to bat
+    // in the same inning needs the next column.
+    std::vector<int16_t> placedRows;
     for (std::size_t i = 0; i < atBats.size(); ++i) {
         const AtBat& atBat = atBats[i];
         const int index = static_cast<int>(i);
         const HalfInningEntry* half = halfOf(document, side, atBat.inning);
         if (i > 0) {
             const AtBat& previous = atBats[i - 1];
+            const bool placedHere = !isPlacedRunner(atBat.reachCode) &&
+                                    std::find(placedRows.begin(), placedRows.end(),
+                                              atBat.batter.battingOrder) != placedRows.end();
             if (atBat.inning > previous.inning) {
                 ++column;
-            } else if (half != nullptr && index != half->firstAtBat && half->firstAtBat >= 0 &&
-                       static_cast<std::size_t>(half->firstAtBat) < atBats.size() &&
-                       atBat.batter.battingOrder ==
-                           atBats[static_cast<std::size_t>(half->firstAtBat)].batter.battingOrder) {
+                placedRows.clear();
+            } else if (placedHere ||
+                       (half != nullptr && index != half->firstAtBat && half->firstAtBat >= 0 &&
+                        static_cast<std::size_t>(half->firstAtBat) < atBats.size() &&
+                        atBat.batter.battingOrder ==
+                            atBats[static_cast<std::size_t>(half->firstAtBat)]
+                                .batter.battingOrder)) {
                 ++column; // the order came around again
+                placedRows.clear();
             }
+        }
+        if (isPlacedRunner(atBat.reachCode)) {
+            placedRows.push_back(atBat.batter.battingOrder);
         }
         ScorecardCell cell;
         cell.index = index;

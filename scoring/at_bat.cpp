@@ -33,6 +33,8 @@ void ScoreRunner(AtBat& atBat) {
     case ReachCode::AssistWithError:
     case ReachCode::SacrificeWithError:
     case ReachCode::DroppedThirdStrikePassedBall:
+    case ReachCode::PlacedOnFirst:
+    case ReachCode::PlacedOnSecond:
         atBat.earned = 0;
         return;
     default:

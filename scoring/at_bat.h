@@ -41,7 +41,15 @@ enum class ReachCode : int16_t {
     DroppedThirdStrikeWildPitch = 14,
     DroppedThirdStrikePassedBall = 15,
     Bunt = 16,
+    // A runner the extra-inning rule puts on base at the start of a half:
+    // no plate appearance, and he counts as a runner who reached on an error.
+    PlacedOnFirst = 17,
+    PlacedOnSecond = 18,
 };
+
+inline bool isPlacedRunner(ReachCode code) {
+    return code == ReachCode::PlacedOnFirst || code == ReachCode::PlacedOnSecond;
+}
 
 // How the batter or runner was put out; 0 = not out.
 enum class OutCode : int16_t {

@@ -29,9 +29,10 @@ std::string fromTable(const std::array<std::string_view, N>& table, int code) {
 constexpr std::array<std::string_view, 12> kAdvanceTexts = {
     kNothing, "SB", kNothing, "AB", "WP", "PB", "BK", "E", "~E", "~WP", "~PB", "~BK"};
 
-constexpr std::array<std::string_view, 17> kReachTexts = {
-    kNothing, "1B", "2B", "3B",    "HR",    "BB",     "IW",     "HP", "AB",
-    "IF",     "FC", "E",  "AWE-E", "SAC-E", "DTS-WP", "DTS-PB", "B"};
+// A placed runner's "PL" is his own mark: he did not bat.
+constexpr std::array<std::string_view, 19> kReachTexts = {
+    kNothing, "1B", "2B",    "3B",    "HR",     "BB",     "IW", "HP", "AB", "IF",
+    "FC",     "E",  "AWE-E", "SAC-E", "DTS-WP", "DTS-PB", "B",  "PL", "PL"};
 
 // Strike-outs are drawn as a K, forced and tagged runners show only their
 // fielders.

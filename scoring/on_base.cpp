@@ -96,6 +96,10 @@ FollowUp recordChoice(ScoringContext& context, AtBat& batter, ReachCode choice) 
         break;
     case ReachCode::FieldersChoice:
     case ReachCode::None:
+    // The extra-inning rule places runners; the On Base dialog offers no
+    // such choice.
+    case ReachCode::PlacedOnFirst:
+    case ReachCode::PlacedOnSecond:
         break;
     }
     context.play(SoundClip::Click);
@@ -160,6 +164,7 @@ bool battedInOnReach(ReachCode code) {
 int baseOfReach(ReachCode code) {
     switch (code) {
     case ReachCode::Double:
+    case ReachCode::PlacedOnSecond:
         return 2;
     case ReachCode::Triple:
         return 3;

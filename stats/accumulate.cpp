@@ -21,9 +21,10 @@ bool isSingle(const AtBat& atBat) {
     return isReach(atBat, {ReachCode::Single, ReachCode::Bunt});
 }
 
-// Walks, hits by pitch, interference and sacrifices are no official at-bat.
+// Walks, hits by pitch, interference and sacrifices are no official at-bat;
+// a runner placed by the extra-inning rule did not come to the plate at all.
 bool isOfficialAtBat(const AtBat& atBat) {
-    if (atBat.isOut == 0 && atBat.onBase == 0) {
+    if ((atBat.isOut == 0 && atBat.onBase == 0) || isPlacedRunner(atBat.reachCode)) {
         return false;
     }
     return !isReach(atBat,
@@ -187,7 +188,7 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
 void pitchingPass(StatsContext& context, const AtBat& atBat) {
     PitchingStats& pitcher = context.pitching[static_cast<std::size_t>(
         FindOrAddPitching(context, nameView(atBat.pitcher.name)))];
-    if (atBat.isOut != 0 || atBat.onBase != 0) {
+    if ((atBat.isOut != 0 || atBat.onBase != 0) && !isPlacedRunner(atBat.reachCode)) {
         ++pitcher.BF;
     }
     pitcher.PC += atBat.pitches;

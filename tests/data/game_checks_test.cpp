@@ -188,8 +188,8 @@ std::vector<FieldCase> fieldCases() {
          "the visitors' at-bat 1's scored flag is 2, neither 0 nor 1"},
         {"earnedPast", onAtBat(1, [](AtBat& a) { a.earned = 2; }),
          "the visitors' at-bat 1's earned-run flag is 2, neither 0 nor 1"},
-        {"reachLast", onAtBat(1, [](AtBat& a) { a.reachCode = ReachCode::Bunt; }), ""},
-        {"reachPast", onAtBat(1, [](AtBat& a) { a.reachCode = static_cast<ReachCode>(17); }),
+        {"reachLast", onAtBat(1, [](AtBat& a) { a.reachCode = ReachCode::PlacedOnSecond; }), ""},
+        {"reachPast", onAtBat(1, [](AtBat& a) { a.reachCode = static_cast<ReachCode>(19); }),
          "the visitors' at-bat 1 holds a way of reaching or leaving base the program does not "
          "know"},
         {"outCodeLast", onAtBat(2, [](AtBat& a) { a.outCode = OutCode::BuntOut; }), ""},

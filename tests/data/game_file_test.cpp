@@ -342,3 +342,77 @@ TEST_F(GameFileTest, AGameHeaderIsReadAlone) {
 }
 
 } // namespace
+
+// The game files of the fixtures were written before games had rules of
+// their own: read and written again, they keep every byte.
+TEST_F(GameFileTest, FilesWrittenBeforeGameRulesSaveByteForByte) {
+    for (const char* name : {"opener.gam", "setup.gam"}) {
+        const std::string fixture = std::string(KVB_TEST_FIXTURES) + "/" + name;
+        const auto before = fileBytes(fixture);
+        GameFileContents contents;
+        ASSERT_TRUE(decodeGameFile(before, fixture, GameDocument{}, contents)) << name;
+        EXPECT_TRUE(contents.document.rules.isDefault()) << name;
+        ProgramValues values;
+        values.gameActive = contents.stateFlag;
+        values.state = contents.state;
+        values.settings.soundOn = contents.state.soundOn;
+        values.visitorIndex = contents.visitorIndex;
+        values.homeIndex = contents.homeIndex;
+        EXPECT_EQ(encodeGameFile(contents.document, values), before) << name;
+    }
+}
+
+TEST_F(GameFileTest, GameRulesReadBackAsTheLastVisitorLineupEntryOfTheFile) {
+    GameDocument doc = threeAtBatGame();
+    doc.rules = {7, PlacedRunners::OnFirstAndSecond, 9};
+    const ProgramValues values = scoringValues();
+    const auto plain = encodeGameFile(threeAtBatGame(), values);
+    const auto ruled = encodeGameFile(doc, values);
+    // One more lineup entry, counted with the others, at the very end.
+    ASSERT_EQ(ruled.size(), plain.size() + kPlayerRecordSize);
+    const std::size_t count = plain.size() - 2 - kPlayerRecordSize * doc.visitorHistory.size();
+    EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(count),
+                           ruled.begin()));
+    EXPECT_EQ(wordAt(ruled, count), wordAt(plain, count) + 1);
+    EXPECT_TRUE(std::equal(plain.begin() + static_cast<std::ptrdiff_t>(count) + 2, plain.end(),
+                           ruled.begin() + static_cast<std::ptrdiff_t>(count) + 2));
+    const std::size_t record = ruled.size() - kPlayerRecordSize;
+    EXPECT_EQ(textAt(ruled, record), "GAME RULES");
+    EXPECT_EQ(wordAt(ruled, record + 27), 14); // a position no lineup holds
+    EXPECT_EQ(wordAt(ruled, record + 29), 2);
+    EXPECT_EQ(wordAt(ruled, record + 31), 9);
+    EXPECT_EQ(wordAt(ruled, record + 33), 7);
+
+    writeBytes(path, ruled);
+    GameDocument read;
+    ProgramValues adopted;
+    ASSERT_TRUE(readGameFile(read, path, true, adopted));
+    EXPECT_EQ(read.rules, doc.rules);
+    EXPECT_EQ(read.visitorHistory, doc.visitorHistory);
+    EXPECT_EQ(encodeGameFile(read, values), ruled);
+}
+
+TEST_F(GameFileTest, GameRulesTheProgramDoesNotKnowAreRefused) {
+    GameDocument doc = threeAtBatGame();
+    doc.rules.placed = PlacedRunners::OnSecond;
+    const auto good = encodeGameFile(doc, scoringValues());
+    const std::size_t record = good.size() - kPlayerRecordSize;
+    const struct {
+        std::size_t offset;
+        int16_t value;
+        const char* reason;
+    } cases[] = {
+        {record + 25, 2, "holds game rules of a kind or version the program does not know"},
+        {record + 29, 3, "places runners in a way the program does not know (3)"},
+        {record + 31, 41, "places runners from inning 41, which no game has"},
+        {record + 33, -1, "lasts -1 innings, which no game can"},
+    };
+    for (const auto& c : cases) {
+        auto bytes = good;
+        setWordAt(bytes, c.offset, c.value);
+        GameFileContents contents;
+        const FileResult result = decodeGameFile(bytes, "x.gam", GameDocument{}, contents);
+        EXPECT_FALSE(result) << c.reason;
+        EXPECT_NE(result.reason().find(c.reason), std::string::npos) << result.reason();
+    }
+}

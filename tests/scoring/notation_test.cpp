@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Shorthand{reachText(ReachCode::DroppedThirdStrikePassedBall, 0), "DTS-PB"},
                     Shorthand{reachText(ReachCode::Bunt, 0), "B"},
                     Shorthand{reachText(ReachCode::None, 0), "  "},
-                    Shorthand{reachText(static_cast<ReachCode>(17), 0), "  "}));
+                    Shorthand{reachText(ReachCode::PlacedOnFirst, 0), "PL"},
+                    Shorthand{reachText(ReachCode::PlacedOnSecond, 0), "PL"},
+                    Shorthand{reachText(static_cast<ReachCode>(19), 0), "  "}));
 
 INSTANTIATE_TEST_SUITE_P(
     Advance, NotationTest,

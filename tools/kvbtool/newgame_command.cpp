@@ -2,6 +2,7 @@
 #include "data/cp1252.h"
 #include "data/file_names.h"
 #include "data/game_file.h"
+#include "data/number_scan.h"
 #include "teams/game_setup.h"
 #include "teams/lineup_check.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kNewGameUsage =
     "usage: kvbtool newgame --visitor V.tem --home H.tem [--date M/D/Y] [--time H:M] "
     "[--season N] [--field TEXT] [--umpire TEXT]... [--dh-visitor NAME] [--dh-home NAME] "
-    "OUT.gam";
+    "[--innings N] [--placed-runners 2|1,2 [--placed-from INNING]] OUT.gam";
 
 // Answers the start-of-game checks from the command line: a designated hitter
 // when the team's pitcher was named, and that pitcher from Select Pitcher.
@@ -49,6 +50,7 @@ struct NewGameOptions {
     std::optional<std::string> date, time, season, field;
     std::vector<std::string> umpires;
     std::optional<std::string> visitorPitcher, homePitcher;
+    std::optional<std::string> innings, placedRunners, placedFrom;
     std::string out;
 };
 
@@ -62,7 +64,10 @@ std::optional<NewGameOptions> parseOptions(const std::vector<std::string>& args,
         {"--season", &options.season},
         {"--field", &options.field},
         {"--dh-visitor", &options.visitorPitcher},
-        {"--dh-home", &options.homePitcher}};
+        {"--dh-home", &options.homePitcher},
+        {"--innings", &options.innings},
+        {"--placed-runners", &options.placedRunners},
+        {"--placed-from", &options.placedFrom}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!arg.starts_with("--")) {
@@ -102,6 +107,52 @@ std::optional<NewGameOptions> parseOptions(const std::vector<std::string>& args,
     return options;
 }
 
+// A whole number of innings from 1 to 40, the innings a game file holds.
+std::optional<int16_t> inningsNumber(const std::string& text) {
+    std::size_t pos = 0;
+    const auto value = scanNumber(text, pos);
+    if (!value || pos != text.size() || *value < 1 || *value > kInningCount) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(*value);
+}
+
+// The game's length and extra-inning rule from --innings, --placed-runners
+// and --placed-from.
+bool takeRules(const NewGameOptions& options, GameRules& rules, std::string& error) {
+    if (options.innings) {
+        const auto innings = inningsNumber(*options.innings);
+        if (!innings) {
+            error = "newgame: --innings " + *options.innings + ": a game lasts 1 to 40 innings";
+            return false;
+        }
+        rules.regulationInnings = *innings;
+    }
+    if (options.placedRunners) {
+        const auto placed = placedRunnersNamed(*options.placedRunners);
+        if (!placed) {
+            error = "newgame: --placed-runners " + *options.placedRunners +
+                    ": the runner goes on second (2) or runners on first and second (1,2)";
+            return false;
+        }
+        rules.placed = *placed;
+    }
+    if (options.placedFrom) {
+        if (rules.placed == PlacedRunners::None) {
+            error = "newgame: --placed-from needs --placed-runners";
+            return false;
+        }
+        const auto from = inningsNumber(*options.placedFrom);
+        if (!from || *from < 2) {
+            error = "newgame: --placed-from " + *options.placedFrom +
+                    ": runners are placed from an inning 2 to 40";
+            return false;
+        }
+        rules.placedFrom = *from;
+    }
+    return true;
+}
+
 // Header texts are stored in Windows-1252; a character without a byte there
 // is refused as the dialog refuses it.
 bool storedText(const std::string& what, const std::string& utf8, std::string& stored,
@@ -125,6 +176,9 @@ int runNewGame(const std::vector<std::string>& args) {
     }
 
     GameDocument game;
+    if (!takeRules(*options, game.rules, error)) {
+        return fail(error);
+    }
     for (const auto& [side, path] : {std::pair{Side::Visitor, options->visitorFile},
                                      std::pair{Side::Home, options->homeFile}}) {
         const auto loaded = loadTeamIntoGame(game, side, path);
