@@ -18,13 +18,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: setup [--dest DIR [--yes]]\n"
+    "usage: setup [--dest DIR [--yes]] [--help] [--version]\n"
     "  without arguments   the setup dialog\n"
     "  --dest DIR          install into DIR without the dialog, every message\n"
     "                      on standard output\n"
     "  --yes               answer Yes when DIR already exists\n"
     "  --help              this text\n"
-    "exit status: 0 when the installation is complete (or for --help), 1 otherwise\n";
+    "  --version           the program's name and version\n"
+    "exit status: 0 when the installation is complete (or for --help and --version),\n"
+    "1 otherwise\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
             return isOneOf(a, {"--help", "-h"});
         })) {
         std::cout << kUsage;
+        return 0;
+    }
+    if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
+        std::cout << "setup " KVB_VERSION "\n";
         return 0;
     }
     std::error_code error;

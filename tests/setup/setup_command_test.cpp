@@ -43,9 +43,11 @@ TEST_P(SetupCommandTest, AnswersWithoutADisplay) {
 }
 
 constexpr const char* kUsage = "usage: setup [--dest DIR [--yes]]";
+constexpr const char* kVersion = "setup " KVB_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetupCommandTest,
                          testing::Values(SetupRun{"Help", "--help", 0, kUsage, ""},
+                                         SetupRun{"Version", "--version", 0, kVersion, ""},
                                          SetupRun{"ShortHelp", "-h", 0, kUsage, ""},
                                          SetupRun{"UnknownOption", "--bogus", 1, "", kUsage},
                                          SetupRun{"StrayWords", "two words", 1, "", kUsage},
