@@ -1,5 +1,7 @@
 #include "setup/file_expansion.h"
 
+#include "setup/careful_files.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -18,38 +20,32 @@ constexpr std::size_t kSzddMarkSize = 4; // "SZDD"
 constexpr std::size_t kSzddHeaderSize = 14;
 constexpr std::size_t kSzddModeOffset = 8;
 constexpr unsigned char kSzddLzssMode = 'A';
+constexpr std::size_t kOutputBuffer = 65536;
 
-// A file descriptor closed when it goes out of scope, unless closed before
-// (where the close itself may report a failed write).
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    int fd() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // False (with errno set) when the system reports an error on closing.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-// One side of a copy. Writes keep the errno of a failure, so a full disk can
-// be told from other failures after libmspack has turned it into its own code.
+// One side of a copy: the source, read directly, or the replacement of the
+// destination, written through a buffer (libmspack hands over the expanded
+// bytes one at a time). A failed write keeps its errno in the replacement, so
+// a full disk can be told from other failures after libmspack has turned it
+// into its own code.
 struct Stream {
     int fd = -1;
+    ReplacementFile* replacement = nullptr;
+    std::string pending;
     std::uint64_t written = 0;
-    int writeError = 0;
+    int readError = 0;
+
+    bool flush() {
+        if (!replacement->write(pending.data(), pending.size())) {
+            return false;
+        }
+        written += pending.size();
+        pending.clear();
+        return true;
+    }
+    bool put(const char* data, std::size_t bytes) {
+        pending.append(data, bytes);
+        return pending.size() < kOutputBuffer || flush();
+    }
 };
 
 Stream* streamOf(mspack_file* file) {
@@ -65,23 +61,6 @@ int readSome(int fd, void* buffer, std::size_t bytes) {
     }
 }
 
-bool writeAll(Stream& stream, const char* data, std::size_t bytes) {
-    while (bytes > 0) {
-        const ssize_t put = ::write(stream.fd, data, bytes);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            stream.writeError = errno;
-            return false;
-        }
-        data += put;
-        bytes -= static_cast<std::size_t>(put);
-        stream.written += static_cast<std::uint64_t>(put);
-    }
-    return true;
-}
-
 // libmspack names its files by the strings it is given and hands them back to
 // `open`; we give it our own open streams, so nothing is opened behind our back.
 mspack_file* streamOpen(mspack_system* /*system*/, const char* name, int /*mode*/) {
@@ -89,21 +68,29 @@ mspack_file* streamOpen(mspack_system* /*system*/, const char* name, int /*mode*
 }
 void streamClose(mspack_file* /*file*/) {}
 int streamRead(mspack_file* file, void* buffer, int bytes) {
-    return readSome(streamOf(file)->fd, buffer, static_cast<std::size_t>(bytes));
+    Stream& in = *streamOf(file);
+    const int got = readSome(in.fd, buffer, static_cast<std::size_t>(bytes));
+    if (got < 0) {
+        in.readError = errno;
+    }
+    return got;
 }
 int streamWrite(mspack_file* file, void* buffer, int bytes) {
-    const bool done = writeAll(*streamOf(file), static_cast<const char*>(buffer),
-                               static_cast<std::size_t>(bytes));
+    const bool done =
+        streamOf(file)->put(static_cast<const char*>(buffer), static_cast<std::size_t>(bytes));
     return done ? bytes : -1;
 }
+// Only the source is ever sought; the destination is written straight on.
 int streamSeek(mspack_file* file, off_t offset, int mode) {
     const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET
                        : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR
                                                      : SEEK_END;
-    return ::lseek(streamOf(file)->fd, offset, whence) < 0 ? -1 : 0;
+    const Stream& stream = *streamOf(file);
+    return stream.replacement != nullptr || ::lseek(stream.fd, offset, whence) < 0 ? -1 : 0;
 }
 off_t streamTell(mspack_file* file) {
-    return ::lseek(streamOf(file)->fd, 0, SEEK_CUR);
+    const Stream& stream = *streamOf(file);
+    return stream.replacement != nullptr ? -1 : ::lseek(stream.fd, 0, SEEK_CUR);
 }
 void streamMessage(mspack_file* /*file*/, const char* /*format*/, ...) {}
 void* streamAlloc(mspack_system* /*system*/, std::size_t bytes) {
@@ -128,7 +115,7 @@ CopyCode writeFailure(int error) {
 CopyCode libraryFailure(int error, const Stream& out) {
     switch (error) {
     case MSPACK_ERR_WRITE:
-        return writeFailure(out.writeError);
+        return writeFailure(out.replacement->error());
     case MSPACK_ERR_NOMEMORY:
         return CopyCode::NoMemory;
     case MSPACK_ERR_ARGS:
@@ -158,6 +145,8 @@ std::optional<CopyCode> expand(Stream& in, Stream& out) {
             decompressor->extract(decompressor, header, reinterpret_cast<const char*>(&out));
         if (error != MSPACK_ERR_OK) {
             failure = libraryFailure(error, out);
+        } else if (!out.flush()) {
+            failure = writeFailure(out.replacement->error());
         } else if (out.written != static_cast<std::uint64_t>(header->length)) {
             failure = CopyCode::SourceFormat;
         }
@@ -172,13 +161,14 @@ std::optional<CopyCode> copyUnchanged(Stream& in, Stream& out) {
     for (;;) {
         const int got = readSome(in.fd, chunk.data(), chunk.size());
         if (got < 0) {
+            in.readError = errno;
             return CopyCode::SourceFormat;
+        }
+        if (got == 0 ? !out.flush() : !out.put(chunk.data(), static_cast<std::size_t>(got))) {
+            return writeFailure(out.replacement->error());
         }
         if (got == 0) {
             return std::nullopt;
-        }
-        if (!writeAll(out, chunk.data(), static_cast<std::size_t>(got))) {
-            return writeFailure(out.writeError);
         }
     }
 }
@@ -213,31 +203,14 @@ Kind kindOf(int fd) {
     return header[kSzddModeOffset] == kSzddLzssMode ? Kind::Compressed : Kind::UnknownAlgorithm;
 }
 
-// A name beside `destination` that nothing else uses, opened exclusively.
-// It leaves out the destination's own name, which may already be as long as
-// a name can be.
-int createTemporary(const std::filesystem::path& destination, mode_t mode,
-                    std::filesystem::path& temporary) {
-    const std::string stem = ".setup-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = destination.parent_path() / (stem + std::to_string(attempt));
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 CopyResult copyExpanding(const std::filesystem::path& source,
                          const std::filesystem::path& destination) {
-    Descriptor input(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor input(openRegularFile(source));
     struct stat sourceStatus {};
-    if (!input.valid() || ::fstat(input.fd(), &sourceStatus) != 0 ||
-        !S_ISREG(sourceStatus.st_mode)) {
-        return {0, CopyCode::SourceNotValid};
+    if (!input.valid() || ::fstat(input.fd(), &sourceStatus) != 0) {
+        return {0, CopyCode::SourceNotValid, errno};
     }
     const Kind kind = kindOf(input.fd());
     if (kind == Kind::Damaged) {
@@ -247,25 +220,21 @@ CopyResult copyExpanding(const std::filesystem::path& source,
         return {0, CopyCode::UnknownAlgorithm};
     }
 
-    std::filesystem::path temporary;
-    Descriptor output(createTemporary(destination, sourceStatus.st_mode & 0777, temporary));
+    ReplacementFile output(destination, sourceStatus.st_mode & 0777);
     if (!output.valid()) {
-        return {0, errno == ENOSPC || errno == EDQUOT ? CopyCode::NoSpace
-                                                      : CopyCode::DestinationNotValid};
+        return {0, writeFailure(output.error()), output.error()};
     }
-    Stream in{input.fd(), 0, 0};
-    Stream out{output.fd(), 0, 0};
+    Stream in;
+    in.fd = input.fd();
+    Stream out;
+    out.replacement = &output;
     std::optional<CopyCode> failure =
         kind == Kind::Compressed ? expand(in, out) : copyUnchanged(in, out);
-    if (!output.close() && !failure) {
-        failure = writeFailure(errno);
-    }
-    if (!failure && ::rename(temporary.c_str(), destination.c_str()) != 0) {
-        failure = CopyCode::DestinationNotValid;
+    if (!failure && !output.commit()) {
+        failure = writeFailure(output.error());
     }
     if (failure) {
-        ::unlink(temporary.c_str());
-        return {0, failure};
+        return {0, failure, in.readError != 0 ? in.readError : output.error()};
     }
     return {out.written, std::nullopt};
 }

@@ -6,15 +6,18 @@
 #include <filesystem>
 #include <optional>
 
-// The outcome of copying one file: the bytes written, or why nothing was.
+// The outcome of copying one file: the bytes written, or why nothing was,
+// with the errno behind it when the system gave one (0 for damaged data).
 struct CopyResult {
     std::uint64_t bytesWritten = 0;
     std::optional<CopyCode> failure;
+    int systemError = 0;
 };
 
 // Copies `source` to `destination`, expanding it when it is a compressed
 // distribution file (one that begins with the bytes "SZDD"), unchanged
-// otherwise. The copy is written to a temporary file beside the destination
+// otherwise. The source must be a regular file, not a link (SourceNotValid).
+// The copy is written to a temporary file beside the destination
 // and renamed over it only when complete, so a failed copy leaves nothing
 // under the destination name and an earlier file of that name as it was. A
 // compressed file that expands to fewer bytes than its header states is

@@ -1,8 +1,13 @@
 #include "setup/setup_inf.h"
 
+#include "setup/careful_files.h"
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -75,10 +80,26 @@ SetupInf parseSetupInf(std::istream& in) {
 }
 
 std::optional<SetupInf> readSetupInf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const Descriptor file(openRegularFile(path));
+    if (!file.valid()) {
         return std::nullopt;
     }
+    std::string text;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    std::istringstream in(std::move(text));
     return parseSetupInf(in);
 }
 

@@ -41,7 +41,8 @@ struct SetupInf {
 // place. Empty file lines are skipped. A Ctrl-Z ends the text.
 SetupInf parseSetupInf(std::istream& in);
 
-// Reads the setup.inf file at `path`; nothing when it cannot be opened.
+// Reads the setup.inf file at `path`; nothing when it cannot be read or is
+// not a regular file (a FIFO is refused without waiting for a writer).
 std::optional<SetupInf> readSetupInf(const std::filesystem::path& path);
 
 // True when `name` is a plain file name: not empty, not "." or "..", and

@@ -88,6 +88,19 @@ TEST_F(FileExpansion, RefusesBrokenFilesWithTheirCodes) {
               CopyCode::DestinationNotValid);
 }
 
+// A source is a regular file of its folder: a FIFO is refused at once instead
+// of waiting for a writer, a link is refused instead of followed.
+TEST_F(FileExpansion, RefusesAFifoOrALinkAsSource) {
+    CopyResult result;
+    EXPECT_TRUE(returnsWithoutAWriter(folder / "fifo_", [&] {
+        result = copyExpanding(folder / "fifo_", folder / "out" / "kvb.wav");
+    }));
+    EXPECT_EQ(result.failure, CopyCode::SourceNotValid);
+    fs::create_symlink(packed, folder / "link_");
+    expectFailedWithNothingLeft(folder / "link_", CopyCode::SourceNotValid);
+    EXPECT_TRUE(namesIn(folder / "out").empty());
+}
+
 TEST_F(FileExpansion, AFailedCopyLeavesAnEarlierFileAsItWas) {
     writeFile(folder / "out" / "kvb.wav", "the clips installed last season");
     writeFile(folder / "short_", readFile(packed).substr(0, 2000));

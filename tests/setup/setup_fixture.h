@@ -3,14 +3,19 @@
 #include "setup/setup_prompts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 // A folder of its own for one test, removed with everything in it.
@@ -53,6 +58,24 @@ inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Runs `read` (which opens the FIFO `fifo`) and returns whether it came back
+// within a few seconds. If it hangs waiting for a writer, one comes and goes,
+// so the test ends instead of hanging with it.
+template <typename Read> bool returnsWithoutAWriter(const std::filesystem::path& fifo, Read read) {
+    if (::mkfifo(fifo.c_str(), 0600) != 0) {
+        return false;
+    }
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+        reading.get();
+        return true;
+    }
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ::close(writer);
+    reading.get();
+    return false;
 }
 
 // Bytes that exercise an expander: text that repeats (long matches), every

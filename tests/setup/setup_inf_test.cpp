@@ -1,3 +1,4 @@
+#include "setup/setup_fixture.h"
 #include "setup/setup_inf.h"
 
 #include <gtest/gtest.h>
@@ -109,8 +110,14 @@ TEST(SetupInf, OnlyPlainDestinationNamesAreInstallable) {
     }
 }
 
-TEST(SetupInf, AMissingFileReadsAsNothing) {
+TEST(SetupInf, AMissingFileOrOneThatIsNotAFileReadsAsNothing) {
     EXPECT_FALSE(readSetupInf("/nonexistent/setup.inf"));
+    TempFolder folder;
+    EXPECT_FALSE(readSetupInf(folder.path()));
+    std::optional<SetupInf> inf;
+    EXPECT_TRUE(returnsWithoutAWriter(folder / "setup.inf",
+                                      [&] { inf = readSetupInf(folder / "setup.inf"); }));
+    EXPECT_FALSE(inf);
 }
 
 } // namespace
