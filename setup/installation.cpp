@@ -31,9 +31,13 @@ std::optional<std::uint64_t> knownSize(const std::string& sourceName) {
 }
 
 std::string refusal(const FileLine& line) {
-    return "File line \"" + line.text +
-           "\" is refused: a file line is a source name, a comma and a destination file name "
-           "without a folder.";
+    const std::string refused = "File line \"" + line.text + "\" is refused: ";
+    if (line.hasComma && !isPlainFileName(line.source)) {
+        return refused + "its source \"" + line.source +
+               "\" is not the name of a file in the distribution folder.";
+    }
+    return refused + "a file line is a source name, a comma and a destination file name without "
+                     "a folder.";
 }
 
 } // namespace
@@ -103,6 +107,13 @@ bool Installation::createDestination(const fs::path& destination) {
 InstallOutcome Installation::install(const InstallPlaces& places) {
     if (!m_inf) {
         m_prompts.message(m_infPath.string(), "File Not Found", BoxIcon::None);
+        return InstallOutcome::Stopped;
+    }
+    if (!m_values.hasTotals || m_values.count < 1) {
+        m_prompts.message("Line 6 of " + m_infPath.string() + ", \"" + m_values.totalsLine +
+                              "\", does not give the total bytes and the number of files to "
+                              "install (at least 1), as in \"14026, 3\": nothing is installed.",
+                          "setup.inf", BoxIcon::Exclamation);
         return InstallOutcome::Stopped;
     }
     if (!createDestination(places.destination)) {

@@ -57,17 +57,16 @@ std::size_t SetupInf::installCount() const {
 
 SetupInf parseSetupInf(std::istream& in) {
     SetupInf inf;
-    std::string totals;
     readLine(in, kLineLimit, inf.caption);
     readLine(in, kLineLimit, inf.destinationFolder);
     readLine(in, kLineLimit, inf.secondItemDescription);
     readLine(in, kItemFileLimit, inf.firstItemFile);
     readLine(in, kItemFileLimit, inf.secondItemFile);
-    readLine(in, kLineLimit, totals);
+    readLine(in, kLineLimit, inf.totalsLine);
     // As scanf reads it: a total without a count still gives the total.
     unsigned long total = 0;
     int count = 0;
-    std::sscanf(totals.c_str(), "%lu, %d", &total, &count);
+    inf.hasTotals = std::sscanf(inf.totalsLine.c_str(), "%lu, %d", &total, &count) == 2;
     inf.totalBytes = total;
     inf.count = count;
     std::string line;
@@ -109,5 +108,5 @@ bool isPlainFileName(const std::string& name) {
 }
 
 bool isInstallable(const FileLine& line) {
-    return line.hasComma && isPlainFileName(line.destination);
+    return line.hasComma && isPlainFileName(line.source) && isPlainFileName(line.destination);
 }

@@ -26,6 +26,9 @@ struct SetupInf {
     std::string secondItemDescription;
     std::string firstItemFile;
     std::string secondItemFile;
+    // Line 6 as read, and whether it gave both the total and the count.
+    std::string totalsLine;
+    bool hasTotals = false;
     std::uint64_t totalBytes = 0;
     int count = 0;
     std::vector<FileLine> files;
@@ -50,6 +53,7 @@ std::optional<SetupInf> readSetupInf(const std::filesystem::path& path);
 // convention), so joined to a folder it names a file inside that folder.
 bool isPlainFileName(const std::string& name);
 
-// True when an install may write the line's file: it has a comma and a plain
-// destination name.
+// True when an install may copy the line's file: it has a comma, a plain
+// source name (a file of the distribution folder and nothing else) and a
+// plain destination name (a file inside the destination).
 bool isInstallable(const FileLine& line);

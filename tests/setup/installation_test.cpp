@@ -152,6 +152,44 @@ TEST_F(Installing, UnsafeFileLinesAreRefusedAndNothingIsWrittenOutsideTheDestina
     EXPECT_EQ(prompts.boxes[6].caption, "Setup Incomplete");
 }
 
+// A source name names a file of the distribution folder and nothing else.
+TEST_F(Installing, SourcesOutsideTheDistributionFolderAreRefused) {
+    writeFile(work / "outside", "not a file of the distribution");
+    const std::string lines = "../outside,a\n" + (work / "outside").string() +
+                              ",b\nsub/kvb,c\n..\\outside,d\n" + fileLines;
+    EXPECT_EQ(install(lines, "14026, 7"), InstallOutcome::Incomplete);
+    EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"kvb", "kvb.wav", "readme.txt"}));
+    ASSERT_EQ(prompts.boxes.size(), 5u);
+    EXPECT_EQ(prompts.boxes[0].text, "File line \"../outside,a\" is refused: its source "
+                                     "\"../outside\" is not the name of a file in the "
+                                     "distribution folder.");
+    EXPECT_EQ(prompts.boxes[0].caption, "setup.inf");
+    EXPECT_EQ(prompts.boxes[4].text, "4 of 7 files could not be installed. Baseball Kestrova is "
+                                     "not completely installed.");
+}
+
+// Line 6 that gives no count, or one below 1, installs nothing and says so
+// before anything is made.
+TEST_F(Installing, ALine6WithoutACountOfFilesIsRefused) {
+    for (const char* line6 : {"14026, -5", "14026, 0", "14026", "", "three files"}) {
+        prompts = {};
+        EXPECT_EQ(install(fileLines, line6), InstallOutcome::Stopped) << line6;
+        ASSERT_EQ(prompts.boxes.size(), 1u) << line6;
+        EXPECT_EQ(prompts.boxes[0].text,
+                  "Line 6 of " + (source / "setup.inf").string() + ", \"" + line6 +
+                      "\", does not give the total bytes and the number of files to install "
+                      "(at least 1), as in \"14026, 3\": nothing is installed.");
+        EXPECT_EQ(prompts.boxes[0].caption, "setup.inf");
+        EXPECT_FALSE(fs::exists(destination)) << line6;
+    }
+    // setup.inf that ends before line 6.
+    std::istringstream fiveLines("Setup\nkestrova\nRead Me\nkvb\nreadme.txt\n");
+    prompts = {};
+    EXPECT_EQ(install(parseSetupInf(fiveLines), source, destination), InstallOutcome::Stopped);
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_FALSE(fs::exists(destination));
+}
+
 TEST_F(Installing, AFailedFileIsReportedAndTheRestInstalledWithoutItsMenuEntry) {
     const std::string lines = "gone,kvb\nkvb.wav_,kvb.wav\nreadme.txt_,readme.txt\n";
     EXPECT_EQ(install(lines, totals), InstallOutcome::Incomplete);

@@ -73,6 +73,14 @@ TEST(SetupInf, TheCountIsLimitedByTheLinesRead) {
         const SetupInf inf = parse(kHead + c.totals + "a,a\nb,b\n");
         EXPECT_EQ(inf.installCount(), c.installed) << c.totals;
     }
+    // Line 6 gives both numbers or the install refuses it.
+    for (const char* totals : {"5, 9\n", "5,2\n", "5, -3\n", "77, 0\n"}) {
+        EXPECT_TRUE(parse(kHead + totals).hasTotals) << totals;
+    }
+    for (const char* totals : {"no totals\n", "77\n", "77, x\n", ""}) {
+        EXPECT_FALSE(parse(kHead + totals).hasTotals) << totals;
+    }
+    EXPECT_EQ(parse(kHead + "14026, x\n").totalsLine, "14026, x");
     EXPECT_EQ(parse(kHead + "77, 2\n").totalBytes, 77u);
     EXPECT_EQ(parse(kHead + "77\na,a\n").totalBytes, 77u);
     EXPECT_EQ(parse(kHead + "77, x\na,a\n").totalBytes, 77u);
@@ -92,16 +100,30 @@ TEST(SetupInf, OverlongLinesAreCutWithoutShiftingTheLinesAfterThem) {
     EXPECT_EQ(inf.files[1].destination, "kvb");
 }
 
-TEST(SetupInf, OnlyPlainDestinationNamesAreInstallable) {
+TEST(SetupInf, OnlyPlainSourceAndDestinationNamesAreInstallable) {
     struct Case {
         const char* line;
         bool installable;
     };
     const Case cases[] = {
-        {"kvb.wa_,kvb.wav", true}, {"../kvb,kvb", true}, {"kvb", false},
-        {"kvb,", false},           {"kvb, ", false},     {"kvb,.", false},
-        {"kvb,..", false},         {"kvb, . .", false},  {"kvb,../x", false},
-        {"kvb,/tmp/x", false},     {"kvb,sub/x", false}, {"kvb,sub\\x", false},
+        {"kvb.wa_,kvb.wav", true},
+        {"my clips.wa_,kvb.wav", true},
+        {"kvb", false},
+        {"kvb,", false},
+        {"kvb, ", false},
+        {"kvb,.", false},
+        {"kvb,..", false},
+        {"kvb, . .", false},
+        {"kvb,../x", false},
+        {"kvb,/tmp/x", false},
+        {"kvb,sub/x", false},
+        {"kvb,sub\\x", false},
+        {"../kvb,kvb", false},
+        {"/etc/hostname,hostname", false},
+        {"sub/kvb,kvb", false},
+        {"sub\\kvb,kvb", false},
+        {",kvb", false},
+        {"..,kvb", false},
     };
     for (const Case& c : cases) {
         const SetupInf inf = parse(kHead + "1, 1\n" + c.line + "\n");
