@@ -157,3 +157,14 @@ void removeLeftoverTemporaries(const fs::path& folder) {
 std::string systemReason(int error) {
     return std::strerror(error);
 }
+
+std::string unreadableReason(int error) {
+    switch (error) {
+    case ELOOP:
+        return "a link, not a file of its own folder";
+    case EINVAL:
+        return "not a regular file";
+    default:
+        return systemReason(error);
+    }
+}

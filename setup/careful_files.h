@@ -77,3 +77,8 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 // The system's reason for `error`, as strerror gives it.
 std::string systemReason(int error);
+
+// Why openRegularFile failed with `error`, in words for the person: a link
+// and what is not a regular file are named so, any other failure by the
+// system's reason.
+std::string unreadableReason(int error);

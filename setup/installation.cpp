@@ -1,9 +1,12 @@
 #include "setup/installation.h"
 
+#include "setup/careful_files.h"
 #include "setup/file_expansion.h"
 #include "setup/home_folder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -40,6 +43,25 @@ std::string refusal(const FileLine& line) {
                      "a folder.";
 }
 
+// The path a failed copy's box names: the source for what is wrong with it,
+// the destination for what went wrong in writing.
+const fs::path& failedPath(CopyCode code, const fs::path& source, const fs::path& destination) {
+    switch (code) {
+    case CopyCode::SourceNotValid:
+    case CopyCode::SourceFormat:
+    case CopyCode::UnknownAlgorithm:
+        return source;
+    default:
+        return destination;
+    }
+}
+
+// True when `path` is a regular file itself, not a link to one.
+bool isInstalledFile(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
 } // namespace
 
 fs::path nativePath(const std::string& text) {
@@ -72,12 +94,22 @@ Installation::Installation(std::optional<SetupInf> inf, fs::path infPath, MenuFo
 
 void Installation::open() {
     if (!m_inf) {
-        m_prompts.message(m_infPath.string(), "File Not Found", BoxIcon::None);
+        tellSetupInfMissing();
     }
-    m_menusWritable = canWriteMenuEntries(m_menus);
-    if (!m_menusWritable) {
-        m_prompts.message(kNoProgramManager, "Error", BoxIcon::Exclamation);
+    const std::optional<MenuFailure> problem = menuFoldersProblem(m_menus);
+    m_menusWritable = !problem;
+    if (problem) {
+        m_prompts.message(kNoProgramManager + "\n" + problem->path.string() + ": " +
+                              problem->reason,
+                          "Error", BoxIcon::Exclamation);
     }
+}
+
+void Installation::tellSetupInfMissing() {
+    // Opened again only to say why it could not be read.
+    const Descriptor again(openRegularFile(m_infPath));
+    const std::string why = again.valid() ? "" : ": " + unreadableReason(errno);
+    m_prompts.message(m_infPath.string() + why, "File Not Found", BoxIcon::None);
 }
 
 fs::path Installation::defaultDestination() const {
@@ -94,10 +126,19 @@ bool Installation::createDestination(const fs::path& destination) {
     if (!destination.empty() && fs::create_directory(destination, error)) {
         return true;
     }
-    if (destination.empty() || !fs::is_directory(destination, error) ||
-        ::access(destination.c_str(), X_OK) != 0) {
-        m_prompts.message("An Error Occured in Creating the Destination Directory.", "Error",
-                          BoxIcon::Exclamation);
+    std::string why;
+    if (destination.empty()) {
+        why = "No destination folder was given.";
+    } else if (error && error != std::errc::file_exists) {
+        why = destination.string() + ": " + systemReason(error.value());
+    } else if (!fs::is_directory(destination, error)) {
+        why = destination.string() + ": " + systemReason(ENOTDIR);
+    } else if (::access(destination.c_str(), X_OK) != 0) {
+        why = destination.string() + ": " + systemReason(errno);
+    }
+    if (!why.empty()) {
+        m_prompts.message("An Error Occured in Creating the Destination Directory.\n" + why,
+                          "Error", BoxIcon::Exclamation);
         return false;
     }
     return m_prompts.askYesNo("Destination Already Exists.  Continue ?",
@@ -106,7 +147,7 @@ bool Installation::createDestination(const fs::path& destination) {
 
 InstallOutcome Installation::install(const InstallPlaces& places) {
     if (!m_inf) {
-        m_prompts.message(m_infPath.string(), "File Not Found", BoxIcon::None);
+        tellSetupInfMissing();
         return InstallOutcome::Stopped;
     }
     if (!m_values.hasTotals || m_values.count < 1) {
@@ -119,6 +160,7 @@ InstallOutcome Installation::install(const InstallPlaces& places) {
     if (!createDestination(places.destination)) {
         return InstallOutcome::Stopped;
     }
+    removeLeftoverTemporaries(places.destination);
     std::error_code error;
     const bool samePlace = fs::equivalent(places.source, places.destination, error);
     const std::uint64_t total = m_values.totalBytes;
@@ -140,11 +182,17 @@ InstallOutcome Installation::install(const InstallPlaces& places) {
     }
 
     makeStartable(places.destination);
-    makeProgramGroup(places.destination);
+    const bool grouped = makeProgramGroup(places.destination);
     if (m_failed > 0) {
         m_prompts.message(std::to_string(m_failed) + " of " + std::to_string(count) +
                               " files could not be installed. Baseball Kestrova is not "
                               "completely installed.",
+                          "Setup Incomplete", BoxIcon::Exclamation);
+        return InstallOutcome::Incomplete;
+    }
+    if (!grouped) {
+        m_prompts.message("Baseball Kestrova is installed but could not be added to the "
+                          "Quorvel Software program group.",
                           "Setup Incomplete", BoxIcon::Exclamation);
         return InstallOutcome::Incomplete;
     }
@@ -167,7 +215,7 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
         m_bytesDone += *knownSize(line.source);
         return true;
     }
-    if (fs::equivalent(from, to, error)) {
+    if (isInstalledFile(to) && fs::equivalent(from, to, error)) {
         // Already in place: copying a file onto itself would empty it.
         m_bytesDone += fs::file_size(from, error);
         return true;
@@ -179,7 +227,9 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
         return true;
     }
     const CopyFailureBox box = copyFailureBox(*copy.failure, line.source, to.string());
-    m_prompts.message(box.text, box.caption, BoxIcon::None);
+    m_prompts.message(box.text + "\n" + failedPath(*copy.failure, from, to).string() +
+                          (copy.systemError != 0 ? ": " + unreadableReason(copy.systemError) : ""),
+                      box.caption, BoxIcon::None);
     ++m_failed;
     if (*copy.failure != CopyCode::NoSpace) {
         return true;
@@ -193,44 +243,44 @@ bool Installation::installFile(const FileLine& line, const InstallPlaces& places
 
 void Installation::makeStartable(const fs::path& destination) const {
     // A program that came compressed has the permissions of its compressed
-    // file; whoever may read it may start it.
-    std::error_code error;
-    const fs::path program = destination / m_values.firstItemFile;
-    if (!isPlainFileName(m_values.firstItemFile) || !fs::is_regular_file(program, error)) {
+    // file; whoever may read it may start it. The file itself is changed,
+    // never what a link of its name points to.
+    if (!isPlainFileName(m_values.firstItemFile)) {
         return;
     }
-    const fs::perms readable = fs::status(program, error).permissions();
-    fs::perms startable = fs::perms::none;
-    if ((readable & fs::perms::owner_read) != fs::perms::none) {
-        startable |= fs::perms::owner_exec;
+    const Descriptor program(openRegularFile(destination / m_values.firstItemFile));
+    struct stat status {};
+    if (!program.valid() || ::fstat(program.fd(), &status) != 0) {
+        return;
     }
-    if ((readable & fs::perms::group_read) != fs::perms::none) {
-        startable |= fs::perms::group_exec;
-    }
-    if ((readable & fs::perms::others_read) != fs::perms::none) {
-        startable |= fs::perms::others_exec;
-    }
-    fs::permissions(program, startable, fs::perm_options::add, error);
+    const mode_t readable = status.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+    ::fchmod(program.fd(), (status.st_mode & 07777) | (readable >> 2));
 }
 
 std::optional<MenuItem> Installation::groupItem(const std::string& name, const std::string& file,
                                                 const fs::path& destination) const {
-    std::error_code error;
-    if (!isPlainFileName(file) || !fs::is_regular_file(destination / file, error)) {
+    if (!isPlainFileName(file) || !isInstalledFile(destination / file)) {
         return std::nullopt;
     }
     return MenuItem{name, destination / file};
 }
 
-void Installation::makeProgramGroup(const fs::path& destination) {
+bool Installation::makeProgramGroup(const fs::path& destination) {
     if (!m_menusWritable) {
-        return; // told at opening: nobody to make the group
+        return true; // told at opening: nobody to make the group
     }
+    // The program's icon, when the distribution brings one, is named after it.
+    const fs::path icon = destination / (m_values.firstItemFile + ".png");
     const GroupItems items{
         groupItem("Quorvel Baseball Kestrova", m_values.firstItemFile, destination),
-        groupItem(m_values.secondItemDescription, m_values.secondItemFile, destination)};
-    if (!writeProgramGroup(m_menus, items)) {
-        m_menusWritable = false;
-        m_prompts.message(kNoProgramManager, "Error", BoxIcon::Exclamation);
+        groupItem(m_values.secondItemDescription, m_values.secondItemFile, destination),
+        isPlainFileName(m_values.firstItemFile) && isInstalledFile(icon) ? std::optional(icon)
+                                                                         : std::nullopt};
+    const std::optional<MenuFailure> failure = writeProgramGroup(m_menus, items);
+    if (failure) {
+        m_prompts.message("The menu entry could not be written.\n" + failure->path.string() + ": " +
+                              failure->reason,
+                          "Error", BoxIcon::Exclamation);
     }
+    return !failure;
 }

@@ -18,7 +18,8 @@ struct InstallPlaces {
 
 enum class InstallOutcome {
     Complete,   // every file installed, the group made
-    Incomplete, // went through every file line, but some failed or were refused
+    Incomplete, // went through every file line, but some failed or were refused, or the
+                // program group could not be written
     Stopped,    // nothing or only part done: no setup.inf, no destination, No, full disk
 };
 
@@ -62,7 +63,10 @@ private:
     bool installFile(const FileLine& line, const InstallPlaces& places, bool samePlace);
     // The first item's file is the program: it gets leave to run.
     void makeStartable(const std::filesystem::path& destination) const;
-    void makeProgramGroup(const std::filesystem::path& destination);
+    // False when the group could not be written (and the person was told).
+    bool makeProgramGroup(const std::filesystem::path& destination);
+    // The "File Not Found" box, with the reason setup.inf could not be read.
+    void tellSetupInfMissing();
     std::optional<MenuItem> groupItem(const std::string& name, const std::string& file,
                                       const std::filesystem::path& destination) const;
 

@@ -1,10 +1,11 @@
 # Makes the distribution folder DIST_DIR at build time: the setup program,
-# the program's files and a setup.inf that lists them with their installed
+# the program's files (its icon named after it, for the menu entries) and a setup.inf that lists them with their installed
 # sizes. A file marked "compressed" goes in as mscompress makes it (its name
 # with a trailing "_"), and its file line names that source.
 
 set(files
     "kvb|${KVB_PROGRAM}|plain"
+    "kvb.png|${PROGRAM_ICON}|plain"
     "kvb.wav|${WAVE_FILE}|compressed"
     "kvb.hlp|${HELP_BOOK}|compressed"
     "readme.txt|${README}|compressed")

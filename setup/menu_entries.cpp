@@ -1,12 +1,13 @@
 #include "setup/menu_entries.h"
 
+#include "setup/careful_files.h"
 #include "setup/home_folder.h"
 #include "setup/text_encoding.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -32,17 +33,23 @@ std::array<fs::path, 3> entryFolders(const MenuFolders& folders) {
             mergedMenuPath(folders).parent_path()};
 }
 
-// True when `folder` is a writable folder, or its nearest existing ancestor
-// is one, so it can be created.
-bool canWriteFolder(fs::path folder) {
+// Why `folder` cannot be written or created: its nearest existing ancestor
+// (or itself) and the reason. Nothing when it can.
+std::optional<MenuFailure> folderProblem(fs::path folder) {
     std::error_code error;
     while (!fs::exists(folder, error)) {
         if (!folder.has_relative_path()) {
-            return false;
+            return MenuFailure{folder, systemReason(ENOENT)};
         }
         folder = folder.parent_path();
     }
-    return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    if (!fs::is_directory(folder, error)) {
+        return MenuFailure{folder, systemReason(ENOTDIR)};
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return MenuFailure{folder, systemReason(errno)};
+    }
+    return std::nullopt;
 }
 
 // A desktop entry's string value: backslashes and line breaks escaped.
@@ -64,28 +71,60 @@ std::string entryString(const std::string& text) {
     return escaped;
 }
 
+bool isControlCharacter(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
 bool hasControlCharacter(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
 }
 
-std::string desktopEntry(const MenuItem& item, const std::string& execAndPath) {
-    return "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" +
-           entryString(utf8Text(item.name)) + "\n" + execAndPath + "Terminal=false\n";
+// A name from setup.inf as a menu shows it, on one line: every control
+// character, also U+0080..U+009F (Latin-1's 0x80..0x9F), becomes a blank.
+std::string menuName(const std::string& bytes) {
+    const std::string text = utf8Text(bytes);
+    std::string name;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == 0xC2 && at + 1 < text.size() &&
+            static_cast<unsigned char>(text[at + 1]) <= 0x9F) {
+            ++at;
+            name += ' ';
+        } else {
+            name += isControlCharacter(text[at]) ? ' ' : text[at];
+        }
+    }
+    return entryString(name);
 }
 
-std::string programEntry(const MenuItem& item) {
-    return desktopEntry(item, "Exec=" + execArgument(item.file.string()) +
-                                  "\nPath=" + entryString(item.file.parent_path().string()) + "\n");
+// The icon of the program and of the group: the program's own icon file, or
+// the desktop's icon for office programs.
+std::string iconValue(const std::optional<fs::path>& icon) {
+    return icon ? entryString(icon->string()) : "applications-office";
+}
+
+std::string desktopEntry(const MenuItem& item, const std::string& iconAndCommand,
+                         const char* categories) {
+    return "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" + menuName(item.name) + "\n" +
+           iconAndCommand + "Categories=" + categories + "\nTerminal=false\n";
+}
+
+std::string programEntry(const MenuItem& item, const std::optional<fs::path>& icon) {
+    return desktopEntry(item,
+                        "Icon=" + iconValue(icon) + "\nExec=" + execArgument(item.file.string()) +
+                            "\nPath=" + entryString(item.file.parent_path().string()) + "\n",
+                        "Office;");
 }
 
 std::string documentEntry(const MenuItem& item) {
-    return desktopEntry(item, "Exec=xdg-open " + execArgument(item.file.string()) + "\n");
+    return desktopEntry(
+        item, "Icon=text-x-generic\nExec=xdg-open " + execArgument(item.file.string()) + "\n",
+        "Office;Documentation;");
 }
 
-std::string groupDirectory() {
+std::string groupDirectory(const std::optional<fs::path>& icon) {
     return std::string("[Desktop Entry]\nType=Directory\nVersion=1.0\nName=") + kProgramGroup +
-           "\n";
+           "\nIcon=" + iconValue(icon) + "\n";
 }
 
 std::string mergedMenu(const GroupItems& items) {
@@ -105,11 +144,19 @@ std::string mergedMenu(const GroupItems& items) {
     return menu;
 }
 
-bool writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return !out.fail();
+// Writes `text` to `path` whole or not at all; the failure when it cannot.
+std::optional<MenuFailure> writeEntry(const fs::path& path, const std::string& text) {
+    if (const int error = replaceFileContents(path, text)) {
+        return MenuFailure{path, systemReason(error)};
+    }
+    return std::nullopt;
+}
+
+// Removes the entry of an item the group does not have.
+std::optional<MenuFailure> removeEntry(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return error ? std::optional(MenuFailure{path, error.message()}) : std::nullopt;
 }
 
 } // namespace
@@ -135,9 +182,13 @@ fs::path mergedMenuPath(const MenuFolders& folders) {
     return folders.configHome / "menus" / "applications-merged" / (std::string(kGroupId) + ".menu");
 }
 
-bool canWriteMenuEntries(const MenuFolders& folders) {
-    const auto all = entryFolders(folders);
-    return std::all_of(all.begin(), all.end(), canWriteFolder);
+std::optional<MenuFailure> menuFoldersProblem(const MenuFolders& folders) {
+    for (const fs::path& folder : entryFolders(folders)) {
+        if (auto problem = folderProblem(folder)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string execArgument(const std::string& argument) {
@@ -160,22 +211,35 @@ std::string execArgument(const std::string& argument) {
     return quoted + "\"";
 }
 
-bool writeProgramGroup(const MenuFolders& folders, const GroupItems& items) {
+std::optional<MenuFailure> writeProgramGroup(const MenuFolders& folders, const GroupItems& items) {
     for (const auto& item : {items.program, items.document}) {
         if (item && hasControlCharacter(item->file.string())) {
-            return false;
+            return MenuFailure{item->file,
+                               "a path with a control character cannot be a menu entry's command"};
         }
     }
-    std::error_code error;
     for (const fs::path& folder : entryFolders(folders)) {
+        std::error_code error;
         fs::create_directories(folder, error);
         if (error) {
-            return false;
+            return MenuFailure{folder, error.message()};
         }
+        removeLeftoverTemporaries(folder);
     }
-    return (!items.program || writeText(programEntryPath(folders), programEntry(*items.program))) &&
-           (!items.document ||
-            writeText(documentEntryPath(folders), documentEntry(*items.document))) &&
-           writeText(groupDirectoryPath(folders), groupDirectory()) &&
-           writeText(mergedMenuPath(folders), mergedMenu(items));
+    std::optional<MenuFailure> failure =
+        items.program
+            ? writeEntry(programEntryPath(folders), programEntry(*items.program, items.icon))
+            : removeEntry(programEntryPath(folders));
+    if (!failure) {
+        failure = items.document
+                      ? writeEntry(documentEntryPath(folders), documentEntry(*items.document))
+                      : removeEntry(documentEntryPath(folders));
+    }
+    if (!failure) {
+        failure = writeEntry(groupDirectoryPath(folders), groupDirectory(items.icon));
+    }
+    if (!failure) {
+        failure = writeEntry(mergedMenuPath(folders), mergedMenu(items));
+    }
+    return failure;
 }

@@ -25,21 +25,35 @@ struct MenuItem {
 
 // The group's two items: the program, started from its own folder, and its
 // document, opened with the desktop's program for it. Either may be missing.
+// The program's icon file, when it has one, is the icon of the program and
+// of the group.
 struct GroupItems {
     std::optional<MenuItem> program;
     std::optional<MenuItem> document;
+    std::optional<std::filesystem::path> icon;
+};
+
+// Why the group could not be written: the file or folder, and the reason.
+struct MenuFailure {
+    std::filesystem::path path;
+    std::string reason;
 };
 
 // The group's name.
 inline constexpr const char* kProgramGroup = "Quorvel Software";
 
-// True when every folder the entries go into exists and can be written, or
-// can be created.
-bool canWriteMenuEntries(const MenuFolders& folders);
+// Why the entries cannot be written: the first folder they go into that
+// neither exists and can be written nor can be created, named by itself or
+// by the nearest folder above it that exists. Nothing when all can.
+std::optional<MenuFailure> menuFoldersProblem(const MenuFolders& folders);
 
-// Writes the group with the items it has. False when a file could not be
-// written or a path cannot be said in a desktop entry.
-bool writeProgramGroup(const MenuFolders& folders, const GroupItems& items);
+// Writes the group with the items it has, and removes the entry of an item
+// it has not. Each file is written whole under a temporary name and renamed
+// over the old one, so a link of its name is replaced, not written through.
+// Nothing when every file was written; otherwise the first that failed, the
+// files before it written and the ones after it as they were. Temporary files
+// that a killed setup left in the folders are removed first.
+std::optional<MenuFailure> writeProgramGroup(const MenuFolders& folders, const GroupItems& items);
 
 // The files writeProgramGroup writes: the desktop entries of the program and
 // of its document, the group's directory entry and the merged menu.

@@ -2,6 +2,7 @@
 
 #include "setup/installation.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace {
@@ -11,8 +12,12 @@ class PrintedPrompts final : public SetupPrompts {
 public:
     PrintedPrompts(std::ostream& out, bool yes) : m_out(out), m_yes(yes) {}
 
+    // A box of several lines (a message, then the path and the reason) is
+    // printed on one.
     void message(const std::string& text, const std::string& caption, BoxIcon /*icon*/) override {
-        m_out << caption << ": " << text << '\n';
+        std::string line = text;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        m_out << caption << ": " << line << '\n';
     }
     bool askYesNo(const std::string& text, const std::string& caption) override {
         m_out << caption << ": " << text << ' ' << (m_yes ? "Yes" : "No") << '\n';

@@ -54,7 +54,7 @@ TEST_F(DistInstall, InstallsEveryFileWritesTheMenuAndTheProgramStarts) {
     }
     EXPECT_EQ(readFile(destination / "readme.txt"), readFile(KVB_README));
     EXPECT_EQ(namesIn(destination),
-              (std::vector<std::string>{"kvb", "kvb.hlp", "kvb.wav", "readme.txt"}));
+              (std::vector<std::string>{"kvb", "kvb.hlp", "kvb.png", "kvb.wav", "readme.txt"}));
 
     const fs::path data = home / ".local" / "share";
     const fs::path program = data / "applications" / "quorvel-kestrova.desktop";
@@ -77,6 +77,8 @@ TEST_F(DistInstall, InstallsEveryFileWritesTheMenuAndTheProgramStarts) {
     const std::string entry = readFile(program);
     EXPECT_EQ(entryValue(entry, "Exec"), "\"" + (destination / "kvb").string() + "\"");
     EXPECT_EQ(entryValue(entry, "Path"), destination.string());
+    EXPECT_EQ(entryValue(entry, "Icon"), (destination / "kvb.png").string());
+    EXPECT_EQ(entryValue(entry, "Categories"), "Office;");
     const CommandRun started =
         runAsUser("sh -c 'cd \"$1\" && QT_QPA_PLATFORM=offscreen timeout 2 \"$2\"' sh " +
                   shellQuoted(entryValue(entry, "Path")) + " " + shellQuoted(destination / "kvb"));

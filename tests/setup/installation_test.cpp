@@ -2,8 +2,12 @@
 #include "setup/setup_fixture.h"
 #include "support/file_size_limit.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -90,6 +94,33 @@ TEST_F(Installing, AProgramThatCameCompressedCanBeStarted) {
               fs::perms::none);
 }
 
+// setup writes only inside the destination: a link there named like an
+// installed file is replaced, and one it does not replace is neither made
+// startable through nor put in the menu.
+TEST_F(Installing, LinksInTheDestinationAreReplacedNeverFollowed) {
+    const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
+    writeFile(work / "outside", "someone else's file");
+    fs::permissions(work / "outside", readWrite);
+    fs::permissions(source / "kvb", readWrite);
+    fs::create_directories(destination);
+    fs::create_symlink(source / "kvb", destination / "kvb");
+    prompts.answers = {true};
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Complete);
+    EXPECT_FALSE(fs::is_symlink(destination / "kvb"));
+    EXPECT_EQ(readFile(destination / "kvb"), expected("kvb"));
+    EXPECT_EQ(fs::status(source / "kvb").permissions() & fs::perms::all, readWrite);
+
+    // The program's file is not among the file lines: the link stays as it is.
+    fs::remove(destination / "kvb");
+    fs::create_symlink(work / "outside", destination / "kvb");
+    prompts.answers = {true};
+    EXPECT_EQ(install("kvb.wav_,kvb.wav\nreadme.txt_,readme.txt\n", "9026, 2"),
+              InstallOutcome::Complete);
+    EXPECT_EQ(fs::status(work / "outside").permissions() & fs::perms::all, readWrite);
+    EXPECT_EQ(readFile(work / "outside"), "someone else's file");
+    EXPECT_FALSE(fs::exists(programEntryPath(menus)));
+}
+
 TEST_F(Installing, AnExistingDestinationIsOnlyUsedAfterYes) {
     writeFile(destination / "kvb", "last season's program");
     EXPECT_EQ(install(fileLines, totals), InstallOutcome::Stopped);
@@ -105,13 +136,23 @@ TEST_F(Installing, AnExistingDestinationIsOnlyUsedAfterYes) {
     EXPECT_EQ(readFile(destination / "kvb"), expected("kvb"));
 }
 
+// The box names the folder and the system's reason.
 TEST_F(Installing, ADestinationThatCannotBeMadeStops) {
     writeFile(work / "a-file", "not a folder");
-    for (const fs::path& to : {work / "no-parent" / "kestrova", work / "a-file", fs::path()}) {
+    struct Case {
+        fs::path to;
+        std::string why;
+    };
+    for (const Case& c :
+         {Case{work / "no-parent" / "kestrova",
+               (work / "no-parent" / "kestrova").string() + ": " + std::strerror(ENOENT)},
+          Case{work / "a-file", (work / "a-file").string() + ": " + std::strerror(ENOTDIR)},
+          Case{fs::path(), "No destination folder was given."}}) {
         prompts.boxes.clear();
-        EXPECT_EQ(install(infOf(fileLines, totals), source, to), InstallOutcome::Stopped);
-        ASSERT_EQ(prompts.boxes.size(), 1u) << to;
-        EXPECT_EQ(prompts.boxes[0].text, "An Error Occured in Creating the Destination Directory.");
+        EXPECT_EQ(install(infOf(fileLines, totals), source, c.to), InstallOutcome::Stopped);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.to;
+        EXPECT_EQ(prompts.boxes[0].text,
+                  "An Error Occured in Creating the Destination Directory.\n" + c.why);
         EXPECT_EQ(prompts.boxes[0].caption, "Error");
     }
     EXPECT_FALSE(fs::exists(work / "no-parent"));
@@ -194,7 +235,8 @@ TEST_F(Installing, AFailedFileIsReportedAndTheRestInstalledWithoutItsMenuEntry) 
     const std::string lines = "gone,kvb\nkvb.wav_,kvb.wav\nreadme.txt_,readme.txt\n";
     EXPECT_EQ(install(lines, totals), InstallOutcome::Incomplete);
     ASSERT_EQ(prompts.boxes.size(), 2u);
-    EXPECT_EQ(prompts.boxes[0].text, "Source File Not Valid");
+    EXPECT_EQ(prompts.boxes[0].text, "Source File Not Valid\n" + (source / "gone").string() + ": " +
+                                         std::strerror(ENOENT));
     EXPECT_EQ(prompts.boxes[0].caption, "gone");
     EXPECT_EQ(
         prompts.boxes[1].text,
@@ -230,12 +272,53 @@ TEST(Progress, IsAFractionOfTheTotal) {
     EXPECT_EQ(progressFraction(10, 0, true), 1.0);
 }
 
+TEST_F(Installing, AMenuEntryThatCannotBeWrittenLeavesTheInstallIncomplete) {
+    fs::create_directories(programEntryPath(menus));
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Incomplete);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, "The menu entry could not be written.\n" +
+                                         programEntryPath(menus).string() + ": " +
+                                         std::strerror(EISDIR));
+    EXPECT_EQ(prompts.boxes[0].caption, "Error");
+    EXPECT_EQ(prompts.boxes[1].text, "Baseball Kestrova is installed but could not be added to "
+                                     "the Quorvel Software program group.");
+    EXPECT_EQ(prompts.boxes[1].caption, "Setup Incomplete");
+    EXPECT_EQ(namesIn(programEntryPath(menus).parent_path()),
+              std::vector<std::string>{"quorvel-kestrova.desktop"});
+}
+
+// A setup killed while writing leaves a temporary file; the next install
+// into the same folders removes it, unless the setup that made it still runs.
+TEST_F(Installing, TemporaryFilesOfAKilledSetupAreRemoved) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string leftover = ".quorvel-setup-" + std::to_string(gone) + "-0";
+    const std::string running = ".quorvel-setup-" + std::to_string(::getppid()) + "-0";
+    const fs::path applications = programEntryPath(menus).parent_path();
+    for (const fs::path& folder : {destination, applications}) {
+        writeFile(folder / leftover, "half a file");
+        writeFile(folder / running, "being written");
+        writeFile(folder / ".quorvel-setup-notes", "not a temporary file");
+    }
+    prompts.answers = {true};
+    EXPECT_EQ(install(fileLines, totals), InstallOutcome::Complete);
+    EXPECT_EQ(namesIn(destination), (std::vector<std::string>{running, ".quorvel-setup-notes",
+                                                              "kvb", "kvb.wav", "readme.txt"}));
+    EXPECT_EQ(namesIn(applications), (std::vector<std::string>{running, ".quorvel-setup-notes",
+                                                               "quorvel-kestrova-document.desktop",
+                                                               "quorvel-kestrova.desktop"}));
+}
+
 TEST_F(Installing, MenuFoldersThatCannotBeWrittenLeaveTheGroupUnmade) {
     writeFile(work / "not-a-folder", "");
     menus = {work / "not-a-folder" / "share", work / "not-a-folder" / "config"};
     EXPECT_EQ(install(fileLines, totals), InstallOutcome::Complete);
     ASSERT_EQ(prompts.boxes.size(), 2u);
-    EXPECT_EQ(prompts.boxes[0].text, kNoProgramManager);
+    EXPECT_EQ(prompts.boxes[0].text, kNoProgramManager + "\n" + (work / "not-a-folder").string() +
+                                         ": " + std::strerror(ENOTDIR));
     EXPECT_EQ(prompts.boxes[0].caption, "Error");
     EXPECT_EQ(prompts.boxes[0].icon, BoxIcon::Exclamation);
     EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"kvb", "kvb.wav", "readme.txt"}));
@@ -246,7 +329,8 @@ TEST_F(Installing, WithoutSetupInfThereIsNothingToInstall) {
     installation.open();
     EXPECT_EQ(installation.install({source, destination}), InstallOutcome::Stopped);
     ASSERT_EQ(prompts.boxes.size(), 2u);
-    EXPECT_EQ(prompts.boxes[0].text, (source / "setup.inf").string());
+    EXPECT_EQ(prompts.boxes[0].text,
+              (source / "setup.inf").string() + ": " + std::strerror(ENOENT));
     EXPECT_EQ(prompts.boxes[0].caption, "File Not Found");
     EXPECT_FALSE(fs::exists(destination));
 }
@@ -290,7 +374,9 @@ TEST_F(Installing, AFullDiskStopsWithTheMessageAndNoPartialFile) {
     }
     EXPECT_EQ(outcome, InstallOutcome::Stopped);
     ASSERT_EQ(prompts.boxes.size(), 2u);
-    EXPECT_EQ(prompts.boxes[0].text, "There is insufficient space for the output file.");
+    EXPECT_EQ(prompts.boxes[0].text, "There is insufficient space for the output file.\n" +
+                                         (destination / "kvb.wav").string() + ": " +
+                                         std::strerror(EFBIG));
     EXPECT_EQ(prompts.boxes[0].caption, "Error");
     EXPECT_EQ(prompts.boxes[1].text,
               "An Error Occured In Writing Destination File ...Destination Disk Full ?");

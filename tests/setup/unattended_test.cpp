@@ -73,12 +73,17 @@ TEST_F(UnattendedInstall, PrintsEveryBoxAndSaysYesOnlyWhenTold) {
 TEST_F(UnattendedInstall, FailsWhenAFileFailsOrSetupInfIsMissing) {
     fs::remove(work / "dist" / "readme.txt");
     EXPECT_EQ(run(true), 1);
-    EXPECT_NE(out.str().find("readme.txt: Source File Not Valid\n"), std::string::npos);
+    // A box of two lines is printed on one.
+    EXPECT_NE(out.str().find("readme.txt: Source File Not Valid " +
+                             (work / "dist" / "readme.txt").string() +
+                             ": No such file or directory\n"),
+              std::string::npos);
     EXPECT_NE(out.str().find("1 of 2 files could not be installed."), std::string::npos);
 
     fs::remove(work / "dist" / "setup.inf");
     EXPECT_EQ(run(true), 1);
-    EXPECT_EQ(out.str(), "File Not Found: " + (work / "dist" / "setup.inf").string() + "\n");
+    EXPECT_EQ(out.str(), "File Not Found: " + (work / "dist" / "setup.inf").string() +
+                             ": No such file or directory\n");
 }
 
 } // namespace
