@@ -158,6 +158,23 @@ TEST_F(KvbtoolTest, RefusedFilesGiveTheirReason) {
 
 } // namespace
 
+// What a command writes on standard output is often the file it was asked
+// for (an event file, a game as JSON, the help): when it cannot be written,
+// here to a full device, the command fails saying so instead of exiting 0.
+TEST_F(KvbtoolTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    GameDocument doc = threeAtBatGame();
+    const std::string path = folder.file("opener.gam");
+    ASSERT_TRUE(writeGameFile(doc, path, scoringValues()));
+    for (const std::string& arguments : std::vector<std::string>{
+             "dump " + path, "retro export " + path, "--help", "dump --version"}) {
+        SCOPED_TRACE(arguments);
+        ASSERT_EQ(kvbtool(arguments).status, 0);
+        const auto full = kvbtool(arguments + " > /dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "kvbtool: cannot write the output: No space left on device\n");
+    }
+}
+
 // --help and --version answer on standard output, wherever on a command's
 // line they stand, and never run the command.
 TEST_F(KvbtoolTest, HelpAndVersionOnEveryCommand) {

@@ -221,6 +221,5 @@ int runStats(const std::vector<std::string>& args) {
         context.showBatting = options.pitching ? 0 : 1;
         std::cout << exportText(context);
     }
-    std::cout.flush();
-    return std::cout ? 0 : fail("stats: cannot write the tables");
+    return 0;
 }
