@@ -57,6 +57,16 @@ int16_t GameDocument::lastAtBatUpTo(Side side, int16_t inning) const {
     return last;
 }
 
+std::pair<std::size_t, std::size_t> GameDocument::atBatsOfInning(Side side, int16_t inning) const {
+    const auto& list = atBats(side);
+    const auto first = std::partition_point(
+        list.begin(), list.end(), [inning](const AtBat& atBat) { return atBat.inning < inning; });
+    const auto end = std::partition_point(
+        first, list.end(), [inning](const AtBat& atBat) { return atBat.inning <= inning; });
+    return {static_cast<std::size_t>(first - list.begin()),
+            static_cast<std::size_t>(end - list.begin())};
+}
+
 void GameDocument::buildLineupHistories() {
     if (!homeAtBats.empty()) {
         return;

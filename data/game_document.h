@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Which team's batters: an at-bat belongs to the team of its batter.
@@ -144,6 +145,11 @@ struct GameDocument {
 
     // The index of the side's last at-bat of innings 0..inning; -1 when none.
     int16_t lastAtBatUpTo(Side side, int16_t inning) const;
+    // The side's at-bats of `inning`, the indexes [first, second). A side's
+    // at-bats are stored in inning order, so they stand together and are
+    // found by halving the array: scoring a turn costs the same in the
+    // thousandth at-bat of a game as in the first.
+    std::pair<std::size_t, std::size_t> atBatsOfInning(Side side, int16_t inning) const;
 
     // Fills the lineup histories with the starting lineups, unless the game
     // has started (see the definition for the exact rule).

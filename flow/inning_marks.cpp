@@ -11,6 +11,7 @@ HalfInningEntry& halfOf(ScoringContext& context, int inning) {
 }
 
 bool changed(ScoringLoop& loop) {
+    loop.atBatsChanged();
     loop.countOuts();
     for (const auto area :
          {RepaintArea::Scorecard, RepaintArea::AtBatView, RepaintArea::PitcherWindow}) {

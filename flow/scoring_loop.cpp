@@ -24,6 +24,7 @@ void ScoringLoop::start() {
     GameDocument& document = m_context.document;
     m_working = AtBat{};
     m_lastResult.reset();
+    atBatsChanged();
     if (values.gameActive == 1 && !document.visitorAtBats.empty()) {
         m_newAtBat = false;
         const auto& atBats = m_context.battingAtBats();
@@ -54,6 +55,26 @@ void ScoringLoop::start() {
     m_running = true;
     m_context.repaint.repaint(RepaintArea::MainWindow);
     m_context.repaint.repaint(RepaintArea::MainCaption);
+}
+
+void ScoringLoop::atBatsChanged() {
+    m_halfScored.reset();
+    m_inOrder = {};
+}
+
+// GameDocument::lastAtBatUpTo for the half being scored, its walk over the
+// side's at-bats going on from where the last one stopped.
+int16_t ScoringLoop::lastAtBatOfHalf() {
+    const Side side = m_context.battingSide();
+    const int16_t inning = m_context.values.state.currentInning;
+    const auto& atBats = m_context.battingAtBats();
+    auto& known = m_inOrder[side == Side::Visitor ? 0 : 1];
+    std::size_t i = known && known->inning <= inning ? std::min(known->count, atBats.size()) : 0;
+    while (i < atBats.size() && atBats[i].inning <= inning) {
+        ++i;
+    }
+    known = InningOrder{inning, i};
+    return static_cast<int16_t>(static_cast<int>(i) - 1);
 }
 
 void ScoringLoop::loadAtBat() {
@@ -194,7 +215,16 @@ void ScoringLoop::beginTurn() {
     if (m_newAtBat) {
         pickBatter();
     }
-    recountRuns(m_context.document);
+    // A turn changes the runs of its own half only: its batter and the
+    // runners of its inning.
+    const std::pair half{m_context.battingSide(), m_context.values.state.currentInning};
+    if (m_halfScored) {
+        recountRunsOfHalf(m_context.document, m_halfScored->first, m_halfScored->second);
+        recountRunsOfHalf(m_context.document, half.first, half.second);
+    } else {
+        recountRuns(m_context.document);
+    }
+    m_halfScored = half;
     m_context.repaint.repaint(RepaintArea::ScoreWindow);
     m_context.repaint.repaint(RepaintArea::PitcherWindow);
     m_context.document.currentSlot = m_working.batter.battingOrder;
@@ -219,6 +249,7 @@ void ScoringLoop::storeWorkingCopy() {
             m_context.battingSide(), m_working, m_context.values.skipNextAppend);
         if (appended == AppendResult::Appended) {
             ++m_context.battingHalf().lastAtBat;
+            keepInningOrderAt(atBats.size() - 1);
         } else if (appended == AppendResult::OutOfMemory) {
             m_context.prompts.showMessage("Error # 101", "Not enough memory to allocate at bat!",
                                           MessageIcon::Exclamation);
@@ -238,6 +269,15 @@ void ScoringLoop::storeWorkingCopy() {
     const int16_t index = m_context.batterIndex();
     if (index >= 0 && index < static_cast<int>(atBats.size())) {
         atBats[static_cast<std::size_t>(index)] = m_working;
+        keepInningOrderAt(static_cast<std::size_t>(index));
+    }
+}
+
+void ScoringLoop::keepInningOrderAt(std::size_t index) {
+    auto& known = m_inOrder[m_context.battingSide() == Side::Visitor ? 0 : 1];
+    const int16_t inning = m_context.battingAtBats()[index].inning;
+    if (known && index < known->count && inning > known->inning) {
+        known->count = index;
     }
 }
 
@@ -289,8 +329,7 @@ void ScoringLoop::nextAtBat() {
     int16_t& index = m_context.batterIndex();
     m_newAtBat = true;
     ++index;
-    half.lastAtBat = m_context.document.lastAtBatUpTo(m_context.battingSide(),
-                                                      m_context.values.state.currentInning);
+    half.lastAtBat = lastAtBatOfHalf();
     if (half.closed != 0) {
         // A closed half cannot be extended.
         m_newAtBat = false;

@@ -5,8 +5,10 @@
 #include "scoring/current_batter_session.h"
 #include "scoring/scoring_context.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 // The scoring loop walks the scorer through a game one at-bat at a time. A
 // turn fills the working copy of the at-bat on show (the next batter in the
@@ -38,6 +40,11 @@ public:
     // visitors have batted, otherwise starts at the first at-bat.
     void start();
     bool running() const { return m_running; }
+    // A menu command changed at-bats beyond the one on show (an inning mark
+    // moved, the last at-bat deleted): the next turn counts every half's
+    // runs again, not only those of the half scored, and the side's at-bats
+    // are searched again from the first.
+    void atBatsChanged();
 
     // Fills the working copy and opens the panel's session on it.
     void beginTurn();
@@ -74,6 +81,10 @@ private:
     void passPlacedRunners();
     void storeWorkingCopy();
     void nextAtBat();
+    int16_t lastAtBatOfHalf();
+    // The at-bat at `index` of the side at bat was written: the count of
+    // at-bats known to be in inning order ends before it when it went later.
+    void keepInningOrderAt(std::size_t index);
     void previousAtBat();
     void nextHalfInning();
     void previousHalfInning();
@@ -93,6 +104,19 @@ private:
     std::optional<CurrentBatterResult> m_lastResult;
     int16_t m_jumpIndex = 0;
     bool m_recoveryFailureTold = false;
+    // The half the last turn scored, whose runs are counted again at the next
+    // turn; none when every half's runs are to be counted.
+    std::optional<std::pair<Side, int16_t>> m_halfScored;
+    // For each side (visitors first), a count of its first at-bats that are
+    // all of innings up to the one given, as GameDocument::lastAtBatUpTo
+    // would walk them; its walk goes on from there. A turn stores its at-bat
+    // in the inning being scored and appends only at the end, so the count
+    // stays true while the innings go up.
+    struct InningOrder {
+        int16_t inning = 0;
+        std::size_t count = 0;
+    };
+    std::array<std::optional<InningOrder>, 2> m_inOrder;
 };
 
 inline constexpr const char* kProgramCaption = "Quorvel Kestrova";

@@ -18,6 +18,19 @@ void recountRuns(GameDocument& document) {
     }
 }
 
+void recountRunsOfHalf(GameDocument& document, Side side, int16_t inning) {
+    if (inning < 0 || inning >= kInningCount) {
+        return;
+    }
+    const auto& atBats = document.atBats(side);
+    const auto [first, end] = document.atBatsOfInning(side, inning);
+    int16_t runs = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        runs += atBats[i].base > 3 ? 1 : 0;
+    }
+    document.innings[static_cast<std::size_t>(inning)].half(side).runs = runs;
+}
+
 std::string scoreTitle(const ProgramValues& values) {
     const int inning = values.state.currentInning + 1;
     const int outs = values.state.outs;

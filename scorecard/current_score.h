@@ -14,6 +14,8 @@
 // Sets the runs of every half in the inning table from the at-bats: each
 // runner who reached home counts for his team's half of his inning.
 void recountRuns(GameDocument& document);
+// The same for one side's half of one inning.
+void recountRunsOfHalf(GameDocument& document, Side side, int16_t inning);
 
 // "Top of the 3rd, 1 Out", "Bottom of the 1st, 2 Outs".
 std::string scoreTitle(const ProgramValues& values);

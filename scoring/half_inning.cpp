@@ -7,10 +7,11 @@ Side battingSide(const ProgramValues& values) {
 RunnersOnBaseList RunnersOnBase(const GameDocument& document, const ProgramValues& values) {
     RunnersOnBaseList runners;
     const auto& atBats = document.atBats(battingSide(values));
-    for (std::size_t i = 0; i < atBats.size() && runners.count < 3; ++i) {
+    const auto [first, end] =
+        document.atBatsOfInning(battingSide(values), values.state.currentInning);
+    for (std::size_t i = first; i < end && runners.count < 3; ++i) {
         const AtBat& atBat = atBats[i];
-        if (atBat.inning == values.state.currentInning && atBat.onBase == 1 && atBat.isOut == 0 &&
-            atBat.base < kHomePlate) {
+        if (atBat.onBase == 1 && atBat.isOut == 0 && atBat.base < kHomePlate) {
             runners.index[static_cast<std::size_t>(runners.count++)] = static_cast<int16_t>(i);
         }
     }
@@ -18,9 +19,12 @@ RunnersOnBaseList RunnersOnBase(const GameDocument& document, const ProgramValue
 }
 
 int16_t OutsInHalfInning(const GameDocument& document, const ProgramValues& values) {
+    const auto& atBats = document.atBats(battingSide(values));
+    const auto [first, end] =
+        document.atBatsOfInning(battingSide(values), values.state.currentInning);
     int16_t outs = 0;
-    for (const AtBat& atBat : document.atBats(battingSide(values))) {
-        if (atBat.inning == values.state.currentInning && atBat.isOut == 1) {
+    for (std::size_t i = first; i < end; ++i) {
+        if (atBats[i].isOut == 1) {
             ++outs;
         }
     }

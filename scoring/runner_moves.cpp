@@ -21,12 +21,13 @@ std::string runnerName(const AtBat& runner) {
 RunnersOnBaseList runnersAhead(ScoringContext& context) {
     RunnersOnBaseList runners;
     const auto& atBats = context.battingAtBats();
+    const auto [first, inningEnd] =
+        context.document.atBatsOfInning(context.battingSide(), context.values.state.currentInning);
     const std::size_t end = std::min<std::size_t>(
-        atBats.size(), static_cast<std::size_t>(std::max<int16_t>(context.batterIndex(), 0)));
-    for (std::size_t i = 0; i < end; ++i) {
+        inningEnd, static_cast<std::size_t>(std::max<int16_t>(context.batterIndex(), 0)));
+    for (std::size_t i = first; i < end; ++i) {
         const AtBat& atBat = atBats[i];
-        if (atBat.inning != context.values.state.currentInning || atBat.onBase != 1 ||
-            atBat.isOut != 0 || atBat.scored != 0) {
+        if (atBat.onBase != 1 || atBat.isOut != 0 || atBat.scored != 0) {
             continue;
         }
         if (runners.count == 3) {

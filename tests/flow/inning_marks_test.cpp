@@ -54,6 +54,26 @@ TEST_F(InningMarksTest, TheMarkMovesOverOneAtBatAndBack) {
     EXPECT_EQ(loop.workingAtBat(), visitors()[2]);
 }
 
+// A turn counts again the runs of its own half; a mark moved over a run
+// changes two halves' runs, and the next turn shows both.
+TEST_F(InningMarksTest, ARunMovedWithTheMarkCountsForItsNewInning) {
+    loop.start();
+    threeUpThreeDown();
+    threeUpThreeDown();
+    for (int walks = 0; walks < 3; ++walks) {
+        next(walk);
+    }
+    loop.jumpToAtBat(2);
+    turn(walk, CurrentBatterResult::JumpToAtBat); // the fourth walk forces in a run
+    loop.beginTurn();
+    ASSERT_EQ(doc.innings[1].visitor.runs, 1);
+    EXPECT_TRUE(moveMarkForward(loop)); // the runner who scored goes into the first
+    loop.endTurn(CurrentBatterResult::NextAtBat);
+    loop.beginTurn();
+    EXPECT_EQ(doc.innings[0].visitor.runs, 1);
+    EXPECT_EQ(doc.innings[1].visitor.runs, 0);
+}
+
 TEST_F(InningMarksTest, AHalfKeepsAtLeastOneAtBat) {
     loop.start();
     threeUpThreeDown();
