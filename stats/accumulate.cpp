@@ -443,6 +443,7 @@ void addGame(StatsContext& context, const GameDocument& game, int ordinal,
         }
         ours = Side::Home;
     }
+    ++context.clubGames;
     const std::vector<AtBat>& opposing =
         game.atBats(ours == Side::Home ? Side::Visitor : Side::Home);
     if (opposing.size() < 2) {
@@ -511,6 +512,7 @@ void joinRun(StatsContext& season, const SeasonRun& run) {
         }
     }
     season.inningsTotal += run.context.inningsTotal;
+    season.clubGames += run.context.clubGames;
     season.unreadFiles.insert(season.unreadFiles.end(), run.context.unreadFiles.begin(),
                               run.context.unreadFiles.end());
 }

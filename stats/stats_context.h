@@ -91,6 +91,8 @@ struct StatsContext {
     int16_t inningsPerGame = 9;
     // Innings the club played over the games counted.
     int32_t inningsTotal = 0;
+    // Games of the list the club played in, counted or not.
+    int32_t clubGames = 0;
     // Chosen game files that could not be read; they added nothing.
     std::vector<std::string> unreadFiles;
 

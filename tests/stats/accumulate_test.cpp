@@ -800,13 +800,18 @@ TEST(SkipRulesTest, GamesOfOtherClubsAndGamesWithoutTwoOpposingAtBatsAddNothing)
     EXPECT_EQ(stats.batting[0].H, 0);
     EXPECT_EQ(stats.batting[0].IP, 0);
     ASSERT_EQ(stats.pitching.size(), 1u);
+    // The club played, though its game adds nothing.
+    EXPECT_EQ(stats.clubGames, 1);
 
     g.hawksBatUntil(2);
     stats = g.statsFor("Dock Rats");
     EXPECT_EQ(stats.batting.size(), 1u);
     EXPECT_EQ(stats.pitching.size(), 1u);
     EXPECT_EQ(stats.batting[0].GP, 0);
+    EXPECT_EQ(stats.clubGames, 0);
     EXPECT_EQ(g.statsFor("harbor cats").batting.size(), 1u);
+    EXPECT_EQ(g.statsFor("harbor cats").clubGames, 0);
+    EXPECT_EQ(g.catsStats().clubGames, 1);
 }
 
 TEST(SkipRulesTest, AGameBetweenTwoClubsOfOneNameIsTheVisitors) {
@@ -914,6 +919,8 @@ TEST(GameFilesTest, ASeasonReadInRunsAddsUpAsOneGameAfterAnother) {
                   std::count(season.begin() + 3, season.end(), folder.file("hit.gam")));
     EXPECT_EQ(inRuns.unreadFiles, oneByOne.unreadFiles);
     EXPECT_EQ(inRuns.inningsTotal, oneByOne.inningsTotal);
+    EXPECT_EQ(inRuns.clubGames, oneByOne.clubGames);
+    EXPECT_GT(inRuns.clubGames, 8);
     for (const int16_t batting : {1, 0}) {
         inRuns.showBatting = oneByOne.showBatting = batting;
         EXPECT_EQ(exportText(inRuns), exportText(oneByOne));

@@ -262,12 +262,9 @@ TEST_F(PrintTest, StatisticsOfAClub) {
     text = pageText(pdf, 1);
     EXPECT_NE(text.find("Files used in analysis:\n" + game + "\n"), std::string::npos) << text;
 
-    // A club that played none of the games: both tables hold only their
-    // totals.
-    ASSERT_EQ(kvbtool("print stats --team Nobody " + pdf + " " + game).status, 0);
-    text = pageText(pdf, 1);
-    EXPECT_EQ(numbersAfter(text, "TEAM TOTALS").size(), 2u) << text;
-    EXPECT_NE(text.find("PITCHERS"), std::string::npos);
+    // A club that played none of the games is a mistake on the command line
+    // (the window would print tables of nothing but their totals).
+    expectOneLineFailure(kvbtool("print stats --team Nobody " + pdf + " " + game));
     expectOneLineFailure(
         kvbtool("print stats --team Nobody " + pdf + " " + folder.file("none.gam")));
     expectOneLineFailure(kvbtool("print stats " + pdf + " " + game));

@@ -228,16 +228,17 @@ TEST_F(SeasonTest, TheTableAsExportWritesItSortedWithTheChosenInnings) {
                          "Ike Lund,1,1,0,28,3,0,1,1,1,2,1,1,0,0,7,0,1,0.000000,48,41,7,"
                          "0.888889,8.000000,2,1.750000\r\n"
                          "TEAM TOTALS,1,1,0,28,3,0,1,1,1,2,1,1,0,0,7,0,1,0.000000,48,41,7,"
-                         "0.888889,8.000000,2,1.750000");
+                         "0.888889,8.000000,2,1.750000\r\n");
     const auto batting =
         kvbtool("stats --team \"River Hawks\" --sort \"Home Runs\" " + gameA() + " " + gameB());
     ASSERT_EQ(batting.status, 0) << batting.err;
     std::vector<std::string> names;
-    for (std::size_t at = 0; at != std::string::npos;) {
+    for (std::size_t at = 0; at < batting.out.size();) {
         const std::size_t end = batting.out.find("\r\n", at);
-        const std::string line = batting.out.substr(at, end == std::string::npos ? end : end - at);
+        ASSERT_NE(end, std::string::npos) << "a line without its CR LF";
+        const std::string line = batting.out.substr(at, end - at);
         names.push_back(line.substr(0, line.find(',')));
-        at = end == std::string::npos ? end : end + 2;
+        at = end + 2;
     }
     ASSERT_EQ(names.size(), 11u);
     EXPECT_EQ(names[0], "PLAYER");
@@ -321,6 +322,57 @@ TEST_F(SeasonTest, AGameThatCannotBeReadIsNamedOnStandardError) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "kvbtool: stats: " + missing + " could not be read and adds nothing\n");
     EXPECT_EQ(result.out.substr(0, 7), "PLAYER,");
+}
+
+// A club or a player that none of the games holds is a mistake on the
+// command line: said on standard error, exit status 1, and nothing printed.
+TEST_F(SeasonTest, ANameNoGameHoldsIsRefused) {
+    const std::string pdf = folder->file("none.pdf");
+    const std::string games = " " + gameA() + " " + gameB();
+    const struct {
+        std::string arguments;
+        std::string err;
+    } cases[] = {
+        {"stats --team \"Dock Rats\"", "stats: no game given holds the club 'Dock Rats'"},
+        {"stats --team \"harbor cats\" --json",
+         "stats: no game given holds the club 'harbor cats'"},
+        {"print stats --team \"Dock Rats\" " + pdf,
+         "print: no game given holds the club 'Dock Rats'"},
+        {"plot --batter \"Lou Pel\" --pitcher \"ALL PITCHERS\"",
+         "plot: no game given holds a batter named 'Lou Pel'"},
+        {"plot --batter \"ALL BATTERS\" --pitcher \"Ike Lun\"",
+         "plot: no game given holds a pitcher named 'Ike Lun'"},
+        // Pell bats but never pitches.
+        {"plot --batter \"ALL BATTERS\" --pitcher \"Lou Pell\"",
+         "plot: no game given holds a pitcher named 'Lou Pell'"},
+        {"print plot --batter Nobody --pitcher \"ALL PITCHERS\" " + pdf,
+         "print: no game given holds a batter named 'Nobody'"},
+    };
+    for (const auto& [arguments, err] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto result = kvbtool(arguments + games);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "kvbtool: " + err + "\n");
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+    // The names the games hold are taken as before.
+    const auto plotted = kvbtool("plot --batter \"Lou Pell\" --pitcher \"ALL PITCHERS\"" + games);
+    EXPECT_EQ(plotted.status, 0) << plotted.err;
+    EXPECT_FALSE(plotted.out.empty());
+}
+
+// The printed statistics, as the table: a game that cannot be read is named
+// and the others printed.
+TEST_F(SeasonTest, PrintedStatisticsNameAGameThatCannotBeRead) {
+    const std::string missing = folder->file("rained_out.gam");
+    const std::string pdf = folder->file("season.pdf");
+    const auto result =
+        kvbtool("print stats --team \"Harbor Cats\" " + pdf + " " + missing + " " + gameA());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "kvbtool: print: " + missing + " could not be read and adds nothing\n");
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    std::filesystem::remove(pdf);
 }
 
 // A season is read on several threads, each with a stack of its own. Under

@@ -3,6 +3,8 @@
 #include "data/cp1252.h"
 #include "data/file_names.h"
 
+#include <algorithm>
+
 std::string buildPlot(const PlotRequest& request, PlotContext& context) {
     if (request.batter.empty() || request.pitcher.empty()) {
         return "both --batter NAME and --pitcher NAME are needed";
@@ -24,6 +26,18 @@ std::string buildPlot(const PlotRequest& request, PlotContext& context) {
     readPlotGames(context, &problems);
     if (!problems.empty()) {
         return problems.front();
+    }
+    // The window offers only the names its lists hold; a name from the
+    // command line that no game holds would plot an empty field.
+    const PlotPlayerLists lists = plotPlayerLists(context);
+    const auto holds = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!holds(lists.batters, *batter)) {
+        return "no game given holds a batter named '" + request.batter + "'";
+    }
+    if (!holds(lists.pitchers, *pitcher)) {
+        return "no game given holds a pitcher named '" + request.pitcher + "'";
     }
     if (!chooseBatter(context, *batter) || !choosePitcher(context, *pitcher)) {
         return std::string("\"") + kAllBatters + "\" against \"" + kAllPitchers +

@@ -16,6 +16,7 @@ struct PlotRequest {
 
 // Reads the games, each file once, and chooses the two names as the window
 // would. An empty result on success, otherwise the one-line reason: a game
-// that cannot be read, a name without a byte in Windows-1252, or
-// "ALL BATTERS" against "ALL PITCHERS".
+// that cannot be read, a name without a byte in Windows-1252, a name that
+// no game holds (as a batter, or as a pitcher), or "ALL BATTERS" against
+// "ALL PITCHERS".
 std::string buildPlot(const PlotRequest& request, PlotContext& context);

@@ -2,6 +2,7 @@
 // classes as the program's Print buttons, on the offscreen platform.
 
 #include "app/qt/program.h"
+#include "club_games.h"
 #include "commands.h"
 #include "data/cp1252.h"
 #include "data/file_names.h"
@@ -180,8 +181,10 @@ std::string makeStatsPrintout(const PrintArgs& args, StatsContext& context,
         AddGameFile(context, game);
     }
     AccumulateStatistics(context);
-    if (!context.unreadFiles.empty()) {
-        return context.unreadFiles.front() + " cannot be read";
+    // As kvbtool stats: the games that can be read are printed, the others
+    // named.
+    if (const std::string refusal = clubGamesRefusal(context, "print", team->second); !refusal.empty()) {
+        return refusal;
     }
     context.showBatting = 0;
     SortStatistics(context, kDefaultPitchingSort);

@@ -1,3 +1,4 @@
+#include "club_games.h"
 #include "commands.h"
 #include "data/cp1252.h"
 #include "data/file_names.h"
@@ -14,8 +15,9 @@
 //
 // Accumulates the games, in the order given, for the club NAME as the
 // Statistics window does; a game file named twice counts once. Without --json it writes the shown
-// table as Export writes it into a new file; with --json both tables, each row an object. Game
-// files that cannot be read are named on standard error.
+// table as Export writes it into a new file, ending with a line break; with --json both tables,
+// each row an object. Game files that cannot be read are named on standard error; a club that
+// none of the games holds is refused.
 
 namespace {
 
@@ -202,8 +204,9 @@ int runStats(const std::vector<std::string>& args) {
     }
     context.inningsPerGame = static_cast<int16_t>(options.innings);
     AccumulateStatistics(context);
-    for (const std::string& unread : context.unreadFiles) {
-        std::cerr << "kvbtool: stats: " << unread << " could not be read and adds nothing\n";
+    if (const std::string refusal = clubGamesRefusal(context, "stats", *options.team);
+        !refusal.empty()) {
+        return fail("stats: " + refusal);
     }
     context.showBatting = 1;
     SortStatistics(context, battingKey);
@@ -218,8 +221,11 @@ int runStats(const std::vector<std::string>& args) {
         tables += "\n}\n";
         std::cout << tables;
     } else {
+        // Export's file ends without a line break, as the window writes it;
+        // standard output is a text stream, and a last line without its CR LF
+        // is lost to `read` and miscounted by `wc -l`.
         context.showBatting = options.pitching ? 0 : 1;
-        std::cout << exportText(context);
+        std::cout << exportText(context) << "\r\n";
     }
     return 0;
 }
