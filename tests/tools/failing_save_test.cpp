@@ -7,11 +7,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-// A disk that fails while kvbtool saves: the fchmod that keeps the old
-// file's permissions, or the fsync that puts the new bytes on the disk. The
-// save fails with the system's message, the old file stays as it was and no
-// temporary file is left. The failures come from a small library loaded
-// into kvbtool with LD_PRELOAD, so the program under test is the real one.
+// A disk that fails while kvbtool saves a file (a team, a game, a printout):
+// the fchmod that keeps the old file's permissions, or the fsync that puts
+// the new bytes on the disk. The save fails with the system's message, the
+// old file stays as it was and no temporary file is left. The failures come
+// from a small library loaded into kvbtool with LD_PRELOAD, so the program
+// under test is the real one.
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         run("newgame --visitor " + folder.file("hawks.tem") + " --home " + folder.file("cats.tem") +
             " " + folder.file("game.gam"));
         std::ofstream(folder.file("single.txt")) << "onbase Single\nnext\n";
+        run("print blank " + folder.file("sheets.pdf"));
     }
 
     CommandRun kvbtool(const std::string& arguments, const std::string& failing = {}) {
@@ -58,6 +60,7 @@ TEST_P(FailingSaveTest, TheSaveFailsWithItsMessageAndTheOldFileStays) {
         {"import " + kScripts + "cats.txt " + folder.file("hawks.tem"), folder.file("hawks.tem")},
         {"score --no-hit-to " + folder.file("game.gam") + " " + folder.file("single.txt"),
          folder.file("game.gam")},
+        {"print blank --pages 2 " + folder.file("sheets.pdf"), folder.file("sheets.pdf")},
     };
     for (const auto& save : saves) {
         SCOPED_TRACE(save.arguments);
