@@ -17,16 +17,6 @@ std::string shellQuoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
-// The value of `key` in a desktop entry.
-std::string entryValue(const std::string& entry, const std::string& key) {
-    const std::size_t start = entry.find("\n" + key + "=");
-    if (start == std::string::npos) {
-        return {};
-    }
-    const std::size_t value = start + key.size() + 2;
-    return entry.substr(value, entry.find('\n', value) - value);
-}
-
 class DistInstall : public ::testing::Test {
 protected:
     // Runs `command` with HOME set to the fresh home and no XDG folders.

@@ -68,16 +68,6 @@ TEST(MenuEntries, APathWithALineBreakCannotBeAnEntry) {
     EXPECT_FALSE(fs::exists(programEntryPath(menus)));
 }
 
-// The value of `key` in a desktop entry.
-std::string entryValue(const std::string& entry, const std::string& key) {
-    const std::size_t start = entry.find("\n" + key + "=");
-    if (start == std::string::npos) {
-        return {};
-    }
-    const std::size_t value = start + key.size() + 2;
-    return entry.substr(value, entry.find('\n', value) - value);
-}
-
 // A name from setup.inf is shown on one line: its control characters (also
 // Latin-1's 0x80..0x9F) become blanks. Entries carry an icon and categories.
 TEST(MenuEntries, NamesWithoutControlCharactersIconsAndCategories) {

@@ -60,6 +60,16 @@ inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     return names;
 }
 
+// The value of `key` in a desktop entry, empty when it has none.
+inline std::string entryValue(const std::string& entry, const std::string& key) {
+    const std::size_t start = entry.find("\n" + key + "=");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t value = start + key.size() + 2;
+    return entry.substr(value, entry.find('\n', value) - value);
+}
+
 // Runs `read` (which opens the FIFO `fifo`) and returns whether it came back
 // within a few seconds. If it hangs waiting for a writer, one comes and goes,
 // so the test ends instead of hanging with it.
