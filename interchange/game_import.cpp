@@ -199,9 +199,10 @@ public:
                 continue;
             }
             // Substitutions that stand around no-play records are one
-            // visit to the Lineup Changes dialog.
+            // visit to the Lineup Changes dialog, unless such a record
+            // shows pitches thrown since: they came after the visit.
             const bool noPlay = record.kind() == "play" && record.field(6) == "NP";
-            if (!noPlay) {
+            if (!noPlay || pitchedSince(record.field(5))) {
                 enterSubstitutions();
             }
             if (record.kind() == "play") {
@@ -250,6 +251,13 @@ private:
 
     int outsInHalf() {
         return OutsInHalfInning(m_context.document, m_context.values) + working().isOut;
+    }
+
+    // Whether a pitch string shows pitches beyond those entered (the
+    // substitution markers between them are none).
+    bool pitchedSince(const std::string& pitches) const {
+        return m_pitchesFed < pitches.size() &&
+               pitches.find_first_not_of('.', m_pitchesFed) != std::string::npos;
     }
 
     void noteSubstitution(const EventRecord& record) {

@@ -3,6 +3,7 @@
 #include "data/game_file.h"
 #include "data/in_parallel.h"
 #include "scoring/turn_of_out.h"
+#include "stats/charged_runners.h"
 
 #include <algorithm>
 #include <span>
@@ -185,9 +186,15 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
     }
 }
 
-void pitchingPass(StatsContext& context, const AtBat& atBat) {
-    PitchingStats& pitcher = context.pitching[static_cast<std::size_t>(
-        FindOrAddPitching(context, nameView(atBat.pitcher.name)))];
+PitchingStats& pitchingRow(StatsContext& context, const Player& pitcher) {
+    return context
+        .pitching[static_cast<std::size_t>(FindOrAddPitching(context, nameView(pitcher.name)))];
+}
+
+// The runner's run and earned run go to `answering`, the pitcher charged
+// with him (see ChargedRunners); everything else to the pitcher he faced.
+void pitchingPass(StatsContext& context, const AtBat& atBat, const Player& answering) {
+    PitchingStats& pitcher = pitchingRow(context, atBat.pitcher);
     if ((atBat.isOut != 0 || atBat.onBase != 0) && !isPlacedRunner(atBat.reachCode)) {
         ++pitcher.BF;
     }
@@ -201,9 +208,6 @@ void pitchingPass(StatsContext& context, const AtBat& atBat) {
         ++pitcher.FPB;
     }
     countHit(pitcher, atBat);
-    if (atBat.scored != 0) {
-        ++pitcher.R;
-    }
     if (isWalk(atBat)) {
         ++pitcher.BB;
     }
@@ -221,8 +225,12 @@ void pitchingPass(StatsContext& context, const AtBat& atBat) {
         isDroppedThirdStrike(atBat)) {
         ++pitcher.SO;
     }
-    if (atBat.earned != 0 && atBat.scored != 0) {
-        ++pitcher.ER;
+    if (atBat.scored != 0) {
+        PitchingStats& charged = pitchingRow(context, answering);
+        ++charged.R;
+        if (atBat.earned != 0) {
+            ++charged.ER;
+        }
     }
 }
 
@@ -312,16 +320,29 @@ void inningsPlayedPass(StatsContext& context, const LineupHistory& history, int 
     }
 }
 
+// A relief pitcher who came in and left before he faced a batter still
+// pitched in the game: he gets a line, with nothing on it. The first
+// pitcher of the lineup started, and starters face a batter.
+void reliefPitchersPass(StatsContext& context, const LineupHistory& history) {
+    bool starter = true;
+    for (const Player& entry : history) {
+        if (entry.position == PositionCode::Pitcher) {
+            if (!starter) {
+                FindOrAddPitching(context, nameView(entry.name));
+            }
+            starter = false;
+        }
+    }
+}
+
 // An out goes to the pitcher on the mound when it was made: a runner who
 // reached against one pitcher and was caught stealing after the change is
 // the reliever's out.
-void outsPass(StatsContext& context, const std::vector<AtBat>& opposing) {
-    for (const TurnOfOut& turn : TurnsOfOuts(opposing)) {
+void outsPass(StatsContext& context, const std::vector<AtBat>& opposing,
+              const std::vector<TurnOfOut>& turns) {
+    for (const TurnOfOut& turn : turns) {
         if (turn.onTheMound >= 0) {
-            const Player& pitcher = opposing[static_cast<std::size_t>(turn.onTheMound)].pitcher;
-            ++context
-                  .pitching[static_cast<std::size_t>(
-                      FindOrAddPitching(context, nameView(pitcher.name)))]
+            ++pitchingRow(context, opposing[static_cast<std::size_t>(turn.onTheMound)].pitcher)
                   .outs;
         }
     }
@@ -456,11 +477,14 @@ void addGame(StatsContext& context, const GameDocument& game, int ordinal,
     for (const AtBat& atBat : game.atBats(ours)) {
         battingPass(context, atBat);
     }
-    for (const AtBat& atBat : opposing) {
-        pitchingPass(context, atBat);
-        fieldingPass(context, atBat);
+    const std::vector<TurnOfOut> turns = TurnsOfOuts(opposing);
+    const std::vector<int> charged = ChargedRunners(opposing, turns);
+    for (std::size_t i = 0; i < opposing.size(); ++i) {
+        pitchingPass(context, opposing[i], opposing[static_cast<std::size_t>(charged[i])].pitcher);
+        fieldingPass(context, opposing[i]);
     }
-    outsPass(context, opposing);
+    outsPass(context, opposing, turns);
+    reliefPitchersPass(context, game.history(ours));
     inningsPlayedPass(context, game.history(ours), lastInning, ordinal);
     gameCredits(context, game, opposing, unplaced);
 }

@@ -4,7 +4,9 @@
 #include "interchange/event_teams.h"
 #include "interchange/game_import.h"
 #include "retro_fixture.h"
+#include "small_game.h"
 #include "stats/accumulate.h"
+#include "stats/stats_fixture.h"
 
 #include <algorithm>
 #include <fstream>
@@ -311,6 +313,42 @@ TEST(AnaheimGame, APinchHitterReplacedBeforeAPitchEntersAtHisInning) {
     }
     EXPECT_EQ(bare.document.visitorHistory, commented.document.visitorHistory);
     EXPECT_EQ(bare.document.homeHistory, commented.document.homeHistory);
+}
+
+ImportedGame importedSmall(const std::string& text) {
+    const EventFile file = readEventFile(text);
+    EXPECT_TRUE(file.error.empty()) << file.error;
+    ImportedGame game;
+    ImportTally tally;
+    std::string error;
+    EXPECT_TRUE(!file.games.empty() && importGame(file.games[0], {}, game, tally, error)) << error;
+    return game;
+}
+
+// A reliever who came in before the batter's first pitch walks him: the
+// walk is his, though a no-play record (an ejection) written after the
+// change already shows the pitches he threw. The pitcher replaced behind
+// in the count is charged only when the count was his.
+TEST(SmallGames, AWalkGoesToThePitcherWhoseCountItWas) {
+    const struct {
+        const char* records;
+        const char* charged;
+    } cases[] = {
+        {"play,1,0,v2,00,,NP\nsub,hr,\"Hom Relief\",1,1,1\nplay,1,0,v2,21,BBC,NP\n"
+         "play,1,0,v2,31,.BBCB,W\n",
+         "Hom Relief"},
+        {"play,1,0,v2,21,BBC,NP\nsub,hr,\"Hom Relief\",1,1,1\nplay,1,0,v2,31,BBC.B,W\n",
+         "Hom Player 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records);
+        const ImportedGame game =
+            importedSmall(smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.records +
+                                    "play,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n"));
+        const StatsContext stats = statisticsOf(game.document, "HOM");
+        EXPECT_EQ(rowNamed(stats.pitching, c.charged).BB, 1);
+        EXPECT_EQ(stats.pitching.back().BB, 1);
+    }
 }
 
 // A file with the game twice: the first copy spoilt as the case says, the

@@ -487,6 +487,95 @@ TEST(PitchingPassTest, OutsGoToThePitcherOnTheMoundWhenTheyWereMade) {
     EXPECT_EQ(rowNamed(stats.pitching, "Har Specialist").ERA, 0.0f);
 }
 
+// A reliever's batter who reaches on a fielder's choice that puts out a
+// runner a preceding pitcher left on base is that pitcher's runner (rule
+// 9.16(g)): his run goes to the preceding pitcher, and so does the run of a
+// batter who takes his place the same way. A batter who forces out the
+// reliever's own runner stays the reliever's.
+TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitchersRunner) {
+    StatsGame g;
+    auto hawk = [&g](int inning, const std::string& pitcher) -> AtBat& {
+        AtBat& atBat = g.hawks(inning, static_cast<int>(g.game.visitorAtBats.size()) % 9);
+        setText(atBat.pitcher.name, pitcher);
+        return atBat;
+    };
+    // On base by `how`, then batted forward to `base` (home: an earned run).
+    auto reached = [&](int inning, const std::string& pitcher, ReachCode how, int base) -> AtBat& {
+        AtBat& atBat = hawk(inning, pitcher);
+        atBat.onBase = 1;
+        atBat.reachCode = how;
+        atBat.base = static_cast<int16_t>(base);
+        for (int k = 0; k < base - 1; ++k) {
+            atBat.advanceCodes[static_cast<std::size_t>(k)] = AdvanceCode::BattedForward;
+        }
+        atBat.scored = base == kHomePlate ? 1 : 0;
+        atBat.earned = atBat.scored;
+        return atBat;
+    };
+    auto out = [](AtBat& atBat, OutCode how, int number) {
+        atBat.isOut = 1;
+        atBat.outCode = how;
+        atBat.outNumber = static_cast<int16_t>(number);
+    };
+    // First: the starter's walk is forced at third by the reliever's third
+    // batter, who scores for the starter; the reliever's own walk, forced
+    // at third by the next batter, leaves that batter the reliever's.
+    out(reached(0, "Har Starter", ReachCode::BaseOnBalls, 2), OutCode::ForcedOut, 1);
+    out(reached(0, "Har Relief", ReachCode::BaseOnBalls, 2), OutCode::ForcedOut, 2);
+    reached(0, "Har Relief", ReachCode::FieldersChoice, kHomePlate);
+    reached(0, "Har Relief", ReachCode::FieldersChoice, kHomePlate);
+    reached(0, "Har Relief", ReachCode::HomeRun, kHomePlate);
+    out(hawk(0, "Har Relief"), OutCode::FlyOut, 3);
+    // Second: the setup man's walk forced at second, the batter who took
+    // his place forced at second in turn: the next one scores for the setup
+    // man on the closer's homer.
+    out(reached(1, "Har Setup", ReachCode::BaseOnBalls, 1), OutCode::ForcedOut, 1);
+    out(reached(1, "Har Closer", ReachCode::FieldersChoice, 1), OutCode::ForcedOut, 2);
+    reached(1, "Har Closer", ReachCode::FieldersChoice, kHomePlate);
+    reached(1, "Har Closer", ReachCode::HomeRun, kHomePlate);
+    out(hawk(1, "Har Closer"), OutCode::FlyOut, 3);
+    g.cats(0, 0);
+    const StatsContext stats = g.catsStats();
+    const struct {
+        const char* pitcher;
+        int runs;
+        int battersFaced;
+    } expected[] = {{"Har Starter", 1, 1},
+                    {"Har Relief", 2, 5},
+                    {"Har Setup", 1, 1},
+                    {"Har Closer", 1, 4},
+                    {"TEAM TOTALS", 5, 11}};
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.pitcher);
+        const PitchingStats& line = rowNamed(stats.pitching, row.pitcher);
+        EXPECT_EQ(line.R, row.runs);
+        EXPECT_EQ(line.ER, row.runs);
+        EXPECT_EQ(line.BF, row.battersFaced);
+    }
+}
+
+// A reliever who came in and left before he faced a batter (the other side
+// sent up a pinch hitter) pitched in the game: he has a line, with no outs
+// and nobody faced. The starter on the lineup is no such pitcher.
+TEST(PitchingPassTest, AReliefPitcherWhoFacedNobodyHasALine) {
+    StatsGame g;
+    g.hawksBatUntil(2);
+    Player enters = makePlayer("Har Lefty", 41, PositionCode::Pitcher, 1);
+    enters.entryInning = 8;
+    Player reliever = g.game.home.pitcher;
+    reliever.entryInning = 8;
+    g.game.homeHistory.push_back(enters);
+    g.game.homeHistory.push_back(reliever);
+    const StatsContext stats = g.catsStats();
+    ASSERT_EQ(stats.pitching.size(), 3u);
+    EXPECT_EQ(textOf(stats.pitching[0].name), kCatsPitcher);
+    const PitchingStats& lefty = rowNamed(stats.pitching, "Har Lefty");
+    EXPECT_EQ(lefty.BF, 0);
+    EXPECT_EQ(lefty.outs, 0);
+    EXPECT_EQ(lefty.ERA, 0.0f);
+    EXPECT_EQ(findPitching(stats, "Har Batter 1"), -1);
+}
+
 TEST(FieldingPassTest, DoublePlaysTriplePlaysAssistsAndErrors) {
     StatsGame g;
     {
