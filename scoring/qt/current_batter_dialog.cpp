@@ -2,11 +2,13 @@
 
 #include "app/qt/text_placement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -128,10 +130,12 @@ CurrentBatterResult TCurrentBatterDialog::run(QPoint& position) {
     show();
     raise();
     if (!m_result) {
+        qApp->installEventFilter(this);
         QEventLoop waiting;
         m_stopWaiting = [&waiting] { waiting.quit(); };
         waiting.exec();
         m_stopWaiting = nullptr;
+        qApp->removeEventFilter(this);
     }
     position = pos();
     hide();
@@ -210,6 +214,28 @@ void TCurrentBatterDialog::stopGame() {
     if (const auto result = m_session.stopGame()) {
         finish(*result);
     }
+}
+
+bool TCurrentBatterDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A box gone, whoever raised it: the window manager hands the keyboard
+    // to the box's owner, often the main window, where the scorer's Alt+B
+    // would add no ball. Once every box is down the panel takes it back.
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        const auto* gone = static_cast<QWidget*>(watched);
+        if (gone->isWindow() && gone->isModal()) {
+            QTimer::singleShot(0, this, [this] { takeKeyboardBack(); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCurrentBatterDialog::takeKeyboardBack() {
+    if (m_result || !isVisible() || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr) {
+        return;
+    }
+    raise();
+    activateWindow();
 }
 
 void TCurrentBatterDialog::keyPressEvent(QKeyEvent* event) {

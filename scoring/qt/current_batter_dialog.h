@@ -44,6 +44,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // While the panel runs it watches every box of the program go.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onBase();
@@ -51,6 +53,7 @@ private:
     void advance();
     void stopGame();
     void act(const std::function<void()>& rule);
+    void takeKeyboardBack();
 
     CurrentBatterSession& m_session;
     PanelDialogs m_dialogs;

@@ -59,7 +59,18 @@ UiScript::Condition panel(const char* caption) {
     return UiScript::window("CurrentBatterDialog", QString::fromLatin1(caption));
 }
 
+// The panel once no box is up over it, whatever its caption.
+QWidget* panelAlone() {
+    return QApplication::activeModalWidget() == nullptr ? UiScript::window("CurrentBatterDialog")()
+                                                        : nullptr;
+}
+
+// Steps that bring up one box over the panel and answer it.
+using RaiseBox = std::function<void(UiScript&, MainWindow&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(RaiseBox)
 
 class ScoringOnScreenTest : public QObject {
     Q_OBJECT
@@ -69,6 +80,8 @@ private slots:
     void hitsARunnerSentHomeAndADoublePlay();
     void thePopUpsStayAboveTheMainWindowAfterAMessageBox();
     void theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft();
+    void thePanelHasTheKeyboardAgainAfterEveryBox_data();
+    void thePanelHasTheKeyboardAgainAfterEveryBox();
 
 private:
     // The main window with the scorecard and the lineup pane in it.
@@ -393,6 +406,116 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     QCOMPARE(saved.visitorAtBats.size(), std::size_t(3));
     QCOMPARE(saved.visitorAtBats[0].scored, int16_t(1));
     QCOMPARE(readValues.state.topHalf, int16_t(1));
+}
+
+void ScoringOnScreenTest::thePanelHasTheKeyboardAgainAfterEveryBox_data() {
+    QTest::addColumn<RaiseBox>("raise");
+    const auto walkTheLeadOff = [](UiScript& script) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) {
+            press(batter, "ball", 4);
+            press(batter, "nextAtBat");
+        });
+    };
+    QTest::newRow("Strike Out Looking?") << RaiseBox([](UiScript& script, MainWindow&) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "strike", 3); });
+        script.then(UiScript::messageBox(QStringLiteral("Strike Out Looking?")),
+                    UiScript::answer(QMessageBox::Yes));
+    });
+    QTest::newRow("Player Scored") << RaiseBox([](UiScript& script, MainWindow&) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
+        script.then(UiScript::dialog(QStringLiteral("On Base")),
+                    [](QWidget* dialog) { click(dialog, "&Home Run"); });
+        script.then(panelAlone, [](QWidget* batter) { press(batter, "onBase"); });
+        script.then(UiScript::messageBox(QStringLiteral("Player Scored")),
+                    UiScript::answer(QMessageBox::Ok));
+    });
+    QTest::newRow("Stop the Game First") << RaiseBox([](UiScript& script, MainWindow& window) {
+        script.then(panel("3 - Riv Batter 1"), [&window](QWidget*) { window.close(); });
+        script.then(UiScript::messageBox(QStringLiteral("Stop the Game First")),
+                    UiScript::answer(QMessageBox::Ok));
+    });
+    QTest::newRow("Quit Now? no") << RaiseBox([](UiScript& script, MainWindow&) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "stopGame"); });
+        script.then(UiScript::messageBox(QStringLiteral("Quit Now?")),
+                    UiScript::answer(QMessageBox::No));
+    });
+    QTest::newRow("Batter Out cancelled") << RaiseBox([](UiScript& script, MainWindow&) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "out"); });
+        script.then(UiScript::dialog(QStringLiteral("Batter Out")),
+                    [](QWidget* dialog) { click(dialog, "&Cancel"); });
+    });
+    QTest::newRow("On Base cancelled") << RaiseBox([](UiScript& script, MainWindow&) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "onBase"); });
+        script.then(UiScript::dialog(QStringLiteral("On Base")),
+                    [](QWidget* dialog) { click(dialog, "&Cancel"); });
+    });
+    QTest::newRow("Enter Fielders") << RaiseBox([](UiScript& script, MainWindow&) {
+        script.then(panel("3 - Riv Batter 1"), [](QWidget* batter) { press(batter, "out"); });
+        script.then(UiScript::dialog(QStringLiteral("Batter Out")),
+                    [](QWidget* dialog) { click(dialog, "&Ground Out"); });
+        script.then(UiScript::dialog(QStringLiteral("Enter Fielders")), [](QWidget* dialog) {
+            clickNamed(dialog, "position6");
+            clickNamed(dialog, "position3");
+            click(dialog, "&OK");
+        });
+    });
+    QTest::newRow("Less than three outs!")
+        << RaiseBox([walkTheLeadOff](UiScript& script, MainWindow&) {
+               walkTheLeadOff(script);
+               script.then(panel("6 - Riv Batter 2"),
+                           [](QWidget* batter) { press(batter, "nextInning"); });
+               script.then(UiScript::messageBox(QStringLiteral("Less than three outs!")),
+                           UiScript::answer(QMessageBox::No));
+           });
+    QTest::newRow("runner diamond") << RaiseBox([walkTheLeadOff](UiScript& script, MainWindow&) {
+        walkTheLeadOff(script);
+        script.then(panel("6 - Riv Batter 2"), [](QWidget* batter) { press(batter, "onBase"); });
+        script.then(UiScript::dialog(QStringLiteral("On Base")),
+                    [](QWidget* dialog) { click(dialog, "&Single"); });
+        script.then(UiScript::dialog(QStringLiteral("Riv Batter 1 Goes To ?")),
+                    [](QWidget* diamond) { clickNamed(diamond, "base2"); });
+    });
+}
+
+// A scorer who keys his pitches goes on keying them after a box: Alt+B goes
+// to the window that has the keyboard, and there it must add a ball.
+void ScoringOnScreenTest::thePanelHasTheKeyboardAgainAfterEveryBox() {
+    QFETCH(RaiseBox, raise);
+    TemporaryFolder folder;
+    ProgramValues values;
+    values.settings.hitToOn = 0;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+    game.fileName = folder.file("opener.gam");
+
+    QString keyboardWith;
+    int ballsBefore = -1;
+    int ballsAfter = -1;
+    UiScript script;
+    raise(script, window);
+    script.then(panelAlone, [&](QWidget* batter) {
+        QTest::qWait(50); // the window system's word on who is active
+        keyboardWith = QApplication::activeWindow() != nullptr
+                           ? QApplication::activeWindow()->objectName()
+                           : QStringLiteral("no window");
+        ballsBefore = working(batter).balls;
+        if (QWindow* keyed = QGuiApplication::focusWindow()) {
+            QTest::keyClick(keyed, Qt::Key_B, Qt::AltModifier);
+        }
+        QTest::qWait(300); // an access key presses its button as a click seen
+        ballsAfter = working(batter).balls;
+        press(batter, "stopGame");
+    });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QCOMPARE(keyboardWith, QStringLiteral("CurrentBatterDialog"));
+    QCOMPARE(ballsAfter, ballsBefore + 1);
 }
 
 QTEST_MAIN(ScoringOnScreenTest)
