@@ -8,6 +8,7 @@
 #include "resources/picture_geometry.h"
 #include "scorecard/current_score.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -71,6 +72,11 @@ void ScoreWindow::moveEvent(QMoveEvent* event) {
     if (windowHandle() != nullptr && windowHandle()->frameMargins() != m_placedWithin) {
         place();
     }
+}
+
+void ScoreWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    showMinimized();
 }
 
 CurrentScoreWindow::CurrentScoreWindow(QWidget* parent, GameDocument& game,

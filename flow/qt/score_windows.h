@@ -24,6 +24,8 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    // A close box the window manager draws anyway, or Alt+F4, minimizes.
+    void closeEvent(QCloseEvent* event) override;
 
     GameDocument& m_game;
     const ProgramValues& m_values;

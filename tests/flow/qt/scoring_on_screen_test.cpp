@@ -80,6 +80,7 @@ private slots:
     void hitsARunnerSentHomeAndADoublePlay();
     void thePopUpsStayAboveTheMainWindowAfterAMessageBox();
     void theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft();
+    void theScoreWindowsAreMinimisedNotClosedWhileTheGameIsScored();
     void thePanelHasTheKeyboardAgainAfterEveryBox_data();
     void thePanelHasTheKeyboardAgainAfterEveryBox();
 
@@ -406,6 +407,52 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     QCOMPARE(saved.visitorAtBats.size(), std::size_t(3));
     QCOMPARE(saved.visitorAtBats[0].scored, int16_t(1));
     QCOMPARE(readValues.state.topHalf, int16_t(1));
+}
+
+void ScoringOnScreenTest::theScoreWindowsAreMinimisedNotClosedWhileTheGameIsScored() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+    game.fileName = folder.file("opener.gam");
+
+    QStringList closing;
+    QStringList restored;
+    UiScript script;
+    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+        for (const char* name : {"CurrentScoreWindow", "PitcherStatsWindow"}) {
+            QWidget* shown = UiScript::window(name)();
+            if (shown == nullptr) {
+                closing << QStringLiteral("%1 not shown").arg(QLatin1String(name));
+                continue;
+            }
+            // Its close box, or Alt+F4 from the window manager.
+            const bool closed = shown->close();
+            closing << QStringLiteral("%1 closed %2, minimised %3")
+                           .arg(QLatin1String(name))
+                           .arg(closed)
+                           .arg(shown->isMinimized());
+            shown->showNormal();
+            restored << (UiScript::window(name)() == shown && !shown->isMinimized()
+                             ? QStringLiteral("back")
+                             : QStringLiteral("gone"));
+        }
+        press(batter, "stopGame");
+    });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QCOMPARE(closing, (QStringList{QStringLiteral("CurrentScoreWindow closed 0, minimised 1"),
+                                   QStringLiteral("PitcherStatsWindow closed 0, minimised 1")}));
+    QCOMPARE(restored, QStringList(2, QStringLiteral("back")));
+    // Once the game is stopped they are gone with it.
+    QVERIFY(UiScript::window("CurrentScoreWindow")() == nullptr);
+    QVERIFY(UiScript::window("PitcherStatsWindow")() == nullptr);
 }
 
 void ScoringOnScreenTest::thePanelHasTheKeyboardAgainAfterEveryBox_data() {
