@@ -126,7 +126,8 @@ TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession
 }
 
 CurrentBatterResult TCurrentBatterDialog::run(QPoint& position) {
-    move(position);
+    // The inside's corner, as the runner dialogs keep theirs.
+    setGeometry(QRect(position, size()));
     show();
     raise();
     if (!m_result) {
@@ -137,7 +138,7 @@ CurrentBatterResult TCurrentBatterDialog::run(QPoint& position) {
         m_stopWaiting = nullptr;
         qApp->removeEventFilter(this);
     }
-    position = pos();
+    position = geometry().topLeft();
     hide();
     return m_result.value_or(CurrentBatterResult::Escape);
 }

@@ -104,8 +104,10 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
     layout->addWidget(name);
     layout->addWidget(field, 0, Qt::AlignCenter);
     layout->addWidget(out, 0, Qt::AlignRight);
-    move(m_positions.runnerDiamond ? *m_positions.runnerDiamond
-                                   : besideThePanel(m_positions.panel, sizeHint()));
+    adjustSize();
+    setGeometry(QRect(m_positions.runnerDiamond ? *m_positions.runnerDiamond
+                                                : besideThePanel(m_positions.panel, size()),
+                      size()));
 }
 
 void TRunnerBaseDialog::baseClicked(int base) {
@@ -119,7 +121,7 @@ void TRunnerBaseDialog::baseClicked(int base) {
 }
 
 void TRunnerBaseDialog::done(int result) {
-    m_positions.runnerDiamond = pos();
+    m_positions.runnerDiamond = geometry().topLeft();
     ModalDialog::done(result);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include <QPoint>
 #include <QRect>
-
-#include <optional>
 
 // Where the runner dialogs open on the screen, kept for the whole run by
 // whoever scores (the panel tells where it opened each time); each dialog
 // stores its place when it closes, so a scorer who moved it finds it there
-// next time.
+// next time. Places are those of the windows' insides (QWidget::geometry),
+// never of the window manager's frames around them: a frame's corner stored
+// and set again as an inside's would move the window by the frame each time.
 struct RunnerDialogPositions {
     // "%s Goes To ?": where the scorer left it; until then it opens beside
     // the panel.

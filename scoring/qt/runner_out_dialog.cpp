@@ -46,11 +46,12 @@ TRunnerOutDialog::TRunnerOutDialog(QWidget* parent, RunnerDialogPositions& posit
     layout->addLayout(choices);
     layout->addSpacing(8);
     layout->addWidget(cancel, 0, Qt::AlignVCenter);
-    move(m_positions.runnerOut);
+    adjustSize();
+    setGeometry(QRect(m_positions.runnerOut, size()));
 }
 
 void TRunnerOutDialog::done(int result) {
-    m_positions.runnerOut = pos();
+    m_positions.runnerOut = geometry().topLeft();
     ModalDialog::done(result);
 }
 

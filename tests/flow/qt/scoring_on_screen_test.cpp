@@ -250,8 +250,9 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
 
     QRect panelPlace;
     QRect firstDiamond;
+    QPoint leftAt;
+    QPoint keptPlace;
     QPoint secondDiamond;
-    const QPoint leftAt(120, 200);
     UiScript script;
     // Once the spot is clicked the panel is titled with the runner's name.
     const auto hitTo = [&script](QPoint spot) {
@@ -272,14 +273,16 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
     script.then(UiScript::dialog(QStringLiteral("Riv Batter 1 Goes To ?")), [&](QWidget* diamond) {
         panelPlace = UiScript::window("CurrentBatterDialog")()->geometry();
         firstDiamond = diamond->geometry();
-        diamond->move(leftAt); // the scorer drags it away
+        diamond->move(120, 200); // the scorer drags it away
+        leftAt = diamond->geometry().topLeft();
         clickNamed(diamond, "base3");
     });
     hitTo(QPoint(60, 80));
     script.then(panel("Riv Batter 2"), [](QWidget* batter) { press(batter, "nextAtBat"); });
     single("9 - Riv Batter 3");
     script.then(UiScript::dialog(QStringLiteral("Riv Batter 1 Goes To ?")), [&](QWidget* diamond) {
-        secondDiamond = diamond->pos();
+        secondDiamond = diamond->geometry().topLeft();
+        keptPlace = desk.runnerDialogs.runnerDiamond.value_or(QPoint());
         clickNamed(diamond, "base4");
     });
     script.then(UiScript::dialog(QStringLiteral("Riv Batter 2 Goes To ?")),
@@ -300,6 +303,10 @@ void ScoringOnScreenTest::theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft(
                         : firstDiamond.left() - panelPlace.right();
     QVERIFY2(gap > 0 && gap <= 20, qPrintable(QString::number(gap)));
     QCOMPARE(secondDiamond, leftAt);
+    // The place kept is the inside's, as the dialog is opened there: a
+    // frame's corner kept instead moves the diamond by the frame each time
+    // where the window manager first places a window by its inside.
+    QCOMPARE(keptPlace, leftAt);
 }
 
 void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {

@@ -382,17 +382,20 @@ void ScoringDialogsTest::runnerDialogsOpenWhereTheyWereLeft() {
 
     TRunnerBaseDialog diamond(nullptr, "Al Reyes", 1, true, positions);
     diamond.show();
-    QCOMPARE(diamond.pos(), QPoint(210, 150));
+    // Places are the windows' insides, without the frames around them.
+    QCOMPARE(diamond.geometry().topLeft(), QPoint(210, 150));
     diamond.move(320, 260);
+    const QPoint diamondLeftAt = diamond.geometry().topLeft();
     QTest::keyClick(&diamond, Qt::Key_Escape);
-    QCOMPARE(positions.runnerDiamond, std::optional(QPoint(320, 260)));
+    QCOMPARE(positions.runnerDiamond, std::optional(diamondLeftAt));
 
     TRunnerOutDialog out(nullptr, positions);
     out.show();
-    QCOMPARE(out.pos(), QPoint(450, 340));
+    QCOMPARE(out.geometry().topLeft(), QPoint(450, 340));
     out.move(100, 120);
+    const QPoint outLeftAt = out.geometry().topLeft();
     QVERIFY(clickText(&out, "&Picked Off"));
-    QCOMPARE(positions.runnerOut, QPoint(100, 120));
+    QCOMPARE(positions.runnerOut, outLeftAt);
 }
 
 void ScoringDialogsTest::enterFieldersKeepsTheClickOrder() {

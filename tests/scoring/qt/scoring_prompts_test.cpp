@@ -202,7 +202,7 @@ void ScoringPromptsTest::advanceOnAnErrorAndTheRunnerAheadOut() {
     answerInOrder({[](QWidget* chargeError) { clickBox(chargeError, QStringLiteral("position6")); },
                    [&diamondLeftAt](QWidget* diamond) {
                        diamond->move(260, 180);
-                       diamondLeftAt = diamond->pos();
+                       diamondLeftAt = diamond->geometry().topLeft();
                        clickText(diamond, "O&ut");
                    },
                    [](QWidget* runnerOut) { clickText(runnerOut, "&Tagged Out"); },
