@@ -2,9 +2,6 @@
 
 #include "app/qt/text_placement.h"
 
-#include <algorithm>
-
-#include <QCursor>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,8 +38,6 @@ std::optional<HitLocation> TAtBatView::captureHitLocation(std::function<void()> 
     m_hit.reset();
     m_refused = std::move(refused);
     m_capturing = true;
-    // Moves without a button pressed come too, so the pointer can be held.
-    setMouseTracking(true);
     update();
     setCursor(Qt::CrossCursor);
     // Clicks anywhere come here while capturing; only one on the picture counts.
@@ -71,17 +66,6 @@ void TAtBatView::mousePressEvent(QMouseEvent* event) {
     update();
 }
 
-// The pointer is kept on the picture while the view waits for the click.
-void TAtBatView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (m_capturing && !rect().contains(at)) {
-        const QPoint kept(std::clamp(at.x(), 0, width() - 1), std::clamp(at.y(), 0, height() - 1));
-        QCursor::setPos(mapToGlobal(kept));
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
 void TAtBatView::hideEvent(QHideEvent* event) {
     endCapture();
     QWidget::hideEvent(event);
@@ -93,7 +77,6 @@ void TAtBatView::endCapture() {
     }
     m_capturing = false;
     m_refused = nullptr;
-    setMouseTracking(false);
     releaseMouse();
     unsetCursor();
     update();

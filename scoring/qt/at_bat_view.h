@@ -10,8 +10,9 @@
 
 // The panel's picture of the at-bat being scored. It also takes the hit
 // location: while it captures, the picture asks "Where was ball hit?", the
-// cross cursor marks the field and stays on it, and the next left click
-// inside the picture is where the ball was hit.
+// pointer is a cross, and the next left click inside the picture is where
+// the ball was hit. The pointer is not held on the picture: held there, a
+// click the scorer aimed beside it would land on its edge and be taken.
 class TAtBatView : public QWidget {
 public:
     using NamesSource = std::function<AtBatPictureNames()>;
@@ -29,7 +30,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

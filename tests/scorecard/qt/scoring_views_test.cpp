@@ -321,7 +321,7 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
     QImage asking;
     int refusals = 0;
     bool waitingOn = false;
-    bool pointerKept = false;
+    bool pointerBeside = false;
     QTimer::singleShot(0, &view, [&] {
         asking = foot();
         // The picture holds the mouse: clicks beside it come to it, in its
@@ -330,17 +330,20 @@ void ScoringViewsTest::thePictureAsksWhereTheBallWasHit() {
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(-40, 60));
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 180));
         waitingOn = waitingOn && view.capturing();
-        // The pointer led off the picture is brought back onto it.
+        // The pointer led off the picture stays where the scorer led it, and
+        // his click there is refused: not taken on the picture's edge.
         QTest::mouseMove(&view, QPoint(-40, 60));
-        pointerKept = view.rect().contains(view.mapFromGlobal(QCursor::pos()));
+        const QPoint pointer = view.mapFromGlobal(QCursor::pos());
+        pointerBeside = !view.rect().contains(pointer);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, pointer);
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(120, 60));
     });
     const auto hit = view.captureHitLocation([&refusals] { ++refusals; });
 
     QVERIFY(asking != idle); // the question stands on the picture's foot
-    QCOMPARE(refusals, 2);
+    QCOMPARE(refusals, 3);
     QVERIFY(waitingOn);
-    QVERIFY(pointerKept);
+    QVERIFY(pointerBeside);
     QVERIFY(hit.has_value());
     QCOMPARE(hit->x, int16_t(120));
     QCOMPARE(hit->y, int16_t(60));
