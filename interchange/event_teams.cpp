@@ -203,14 +203,15 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
             if (isBlankPlayer(side->findByBattingOrder(slot)) ||
                 textOf(side->findByBattingOrder(slot).name).empty()) {
                 error = "line " + std::to_string(game.line) + ": " +
-                        utf8FromCp1252(textOf(side->header.name)) + " has no batter in slot " +
-                        std::to_string(slot);
+                        quotedText(utf8FromCp1252(textOf(side->header.name))) +
+                        " has no batter in slot " + std::to_string(slot);
                 return false;
             }
         }
         if (side->pitcher.position != PositionCode::Pitcher) {
             error = "line " + std::to_string(game.line) + ": " +
-                    utf8FromCp1252(textOf(side->header.name)) + " has no starting pitcher";
+                    quotedText(utf8FromCp1252(textOf(side->header.name))) +
+                    " has no starting pitcher";
             return false;
         }
     }

@@ -1,5 +1,7 @@
 #include "interchange/play_text.h"
 
+#include "interchange/event_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -30,7 +32,7 @@ public:
             ++m_pos;
         }
         if (ok() && m_pos != m_text.size()) {
-            fail("unexpected '" + std::string(1, peek()) + "'");
+            fail("unexpected " + quotedText(std::string(1, peek())));
         }
         if (!m_error.empty()) {
             error = m_error;
@@ -182,7 +184,7 @@ private:
                 } else if (marked.size() == 1 && marked[0] >= '1' && marked[0] <= '3') {
                     putout.runner = marked[0] - '0';
                 } else {
-                    fail("'(" + marked + ")' is not a runner put out");
+                    fail(quotedText("(" + marked + ")") + " is not a runner put out");
                     return;
                 }
                 m_play.putouts.push_back(putout);
@@ -300,7 +302,7 @@ private:
                     advance.passedBall = true;
                 } else if (head != "TH" && head != "TH1" && head != "TH2" && head != "TH3" &&
                            head != "THH" && head != "INT" && head != "AP" && head != "G") {
-                    fail("'(" + inside + ")' is not an advance's note");
+                    fail(quotedText("(" + inside + ")") + " is not an advance's note");
                 }
             }
             if (advance.tagged && advance.fielders.empty()) {

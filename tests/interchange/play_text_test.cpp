@@ -103,6 +103,19 @@ TEST(PlayText, TextThatIsNoPlayIsRefusedWithAReason) {
     }
 }
 
+// A reason quotes the text it refuses; a control character or a byte that
+// is not UTF-8 shows as \xNN, so that the reason stays one line.
+TEST(PlayText, AReasonShowsWhatIsNoTextAsBytes) {
+    for (const auto& [text, reason] :
+         {std::pair{"K\rPLAY", "unexpected '\\x0D'"}, std::pair{"S9\xC3\xA9", "unexpected '\\xC3'"},
+          std::pair{"S9.1-2(\x1B[2J)", "'(\\x1B[2J)' is not an advance's note"},
+          std::pair{"64(\n)3", "'(\\x0A)' is not a runner put out"}}) {
+        std::string error;
+        EXPECT_FALSE(parsePlay(text, error)) << text;
+        EXPECT_EQ(error, reason);
+    }
+}
+
 TEST(PlayText, OnlyPlaysOfTheBatterEndHisTurn) {
     std::string error;
     for (const char* text : {"S9", "K", "W", "63", "FC6", "E5", "HP", "C/E2"}) {
