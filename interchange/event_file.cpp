@@ -139,7 +139,10 @@ EventFile readEventFile(std::string_view text) {
             game.info[record.field(1)] = record.field(2);
         } else if (kind == "start") {
             EventPlayer player;
-            if (!game.events.empty()) {
+            const bool played =
+                std::any_of(game.events.begin(), game.events.end(),
+                            [](const EventRecord& event) { return event.kind() == "play"; });
+            if (played) {
                 game.error = at(lineNumber, "a start record after the first play");
             } else if (!readEventPlayer(record, player)) {
                 game.error = at(lineNumber, "a start record that cannot be read");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -71,14 +72,24 @@ void storeDateAndTime(const EventGame& game, GameInfo& info) {
     }
 }
 
-std::string teamName(const std::map<std::string, std::string>& teamNames, const std::string& code) {
-    const auto found = teamNames.find(code);
-    std::string name = found == teamNames.end() ? code : found->second;
-    const auto bytes = cp1252FromUtf8(name);
-    if (!bytes || bytes->size() > kMaxNameBytes) {
+// The team's name as stored: its name in the team file when that can be
+// stored, else its code; empty with `whyNot` set when neither can.
+std::optional<std::string> teamName(const std::map<std::string, std::string>& teamNames,
+                                    const std::string& code, std::string& whyNot) {
+    if (const auto found = teamNames.find(code); found != teamNames.end()) {
+        std::string unused;
+        if (std::string name = storedName(found->second, unused); !name.empty()) {
+            return name;
+        }
+    }
+    if (code.empty()) {
         return code;
     }
-    return *bytes;
+    std::string stored = storedName(code, whyNot);
+    if (stored.empty()) {
+        return std::nullopt;
+    }
+    return stored;
 }
 
 } // namespace
@@ -128,9 +139,20 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
     document = GameDocument{};
     const std::array<std::string, 2> codes = {game.infoValue("visteam"),
                                               game.infoValue("hometeam")};
+    const std::array<const char*, 2> teamsOf = {"the visitors' team ", "the home team "};
+    const std::array<const char*, 2> sidesHave = {"the visitors have", "the home team has"};
     for (int team = 0; team < 2; ++team) {
         Team& side = team == 0 ? document.visitor : document.home;
-        setText(side.header.name, teamName(teamNames, codes[static_cast<std::size_t>(team)]));
+        const std::string& code = codes[static_cast<std::size_t>(team)];
+        std::string whyNot;
+        const auto name = teamName(teamNames, code, whyNot);
+        if (!name) {
+            error = "line " + std::to_string(game.line) + ": " +
+                    teamsOf[static_cast<std::size_t>(team)] + quotedText(code) +
+                    " cannot be stored: " + whyNot;
+            return false;
+        }
+        setText(side.header.name, *name);
         setText(side.header.coach, " ");
         setText(side.header.manager, " ");
         side.header.batterCount = 9;
@@ -198,20 +220,19 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
             }
         }
     }
-    for (const Team* side : {&document.visitor, &document.home}) {
+    for (int team = 0; team < 2; ++team) {
+        const Team* side = team == 0 ? &document.visitor : &document.home;
+        const std::string at =
+            "line " + std::to_string(game.line) + ": " + sidesHave[static_cast<std::size_t>(team)];
         for (int16_t slot = 1; slot <= 9; ++slot) {
             if (isBlankPlayer(side->findByBattingOrder(slot)) ||
                 textOf(side->findByBattingOrder(slot).name).empty()) {
-                error = "line " + std::to_string(game.line) + ": " +
-                        quotedText(utf8FromCp1252(textOf(side->header.name))) +
-                        " has no batter in slot " + std::to_string(slot);
+                error = at + " no batter in slot " + std::to_string(slot);
                 return false;
             }
         }
         if (side->pitcher.position != PositionCode::Pitcher) {
-            error = "line " + std::to_string(game.line) + ": " +
-                    quotedText(utf8FromCp1252(textOf(side->header.name))) +
-                    " has no starting pitcher";
+            error = at + " no starting pitcher";
             return false;
         }
     }

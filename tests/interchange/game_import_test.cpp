@@ -436,6 +436,19 @@ INSTANTIATE_TEST_SUITE_P(
                         return replaced(g, "\"Jose Altuve\"", "\"Jose \u0100ltuve\"");
                     },
                     "it holds a character that Windows-1252 has no byte for"},
+        BadGameCase{"team code with a control character",
+                    [](const std::string& g) {
+                        return replaced(g, "info,visteam,SEA",
+                                        "info,visteam,S\x01"
+                                        "A");
+                    },
+                    "line 1: the visitors' team 'S\\x01A' cannot be stored: it holds a control "
+                    "character"},
+        BadGameCase{"no batter in a slot",
+                    [](const std::string& g) {
+                        return replaced(g, "start,gordd002,\"Dee Gordon\",0,2,4", "com,\"gone\"");
+                    },
+                    "line 1: the visitors have no batter in slot 2"},
         BadGameCase{"no name",
                     [](const std::string& g) { return replaced(g, "\"Jose Altuve\"", ""); },
                     "line 39: the player 'altuj001' has no name"}));

@@ -90,6 +90,16 @@ TEST_F(RetroTest, ABadGameIsNamedByFileAndLineAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(out + "/HOU201909059.gam"));
     EXPECT_TRUE(std::filesystem::exists(out + "/HOU201909050.gam"));
 
+    // A refused id is quoted with its bytes that are no text as \xNN.
+    const std::string badId = folder.file("2019ID.EVA");
+    std::ofstream(badId, std::ios::binary) << "id,NY\x1B[2J\xE9\nplay,1,0,a,00,,S9\n";
+    const auto quoted = kvbtool("retro import " + badId + " " + out);
+    EXPECT_EQ(quoted.status, 1);
+    EXPECT_NE(quoted.err.find(badId + ":1: 'NY\\x1B[2J\\xE9' is not a game id (game "
+                                      "'NY\\x1B[2J\\xE9')\n"),
+              std::string::npos)
+        << quoted.err;
+
     const std::string notEvents = folder.file("roster.txt");
     std::ofstream(notEvents) << "River Hawks\nSam Coach\n";
     const auto refused = kvbtool("retro import " + notEvents + " " + out);

@@ -8,6 +8,8 @@
 #include "interchange/game_export.h"
 #include "interchange/game_import.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -105,8 +107,13 @@ void importAndSave(GameJob& job, const ImportFile& file, const std::filesystem::
     ImportedGame imported;
     std::string error;
     if (!importGame(game, file.teamNames, imported, job.tally, error)) {
-        // "line 41: ..." becomes "FILE:41: ...".
-        job.error = file.path + ":" + error.substr(error.find(' ') + 1) + " (game " + game.id + ")";
+        // "line 41: ..." becomes "FILE:41: ...". An id the reader refused
+        // may hold anything: it is quoted as the refusal quotes it.
+        const bool plainId = std::all_of(game.id.begin(), game.id.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        });
+        job.error = file.path + ":" + error.substr(error.find(' ') + 1) + " (game " +
+                    (plainId ? game.id : quotedText(game.id)) + ")";
         return;
     }
     const std::string out = (outDir / (game.id + ".gam")).string();
