@@ -12,6 +12,7 @@
 #include "stats/stats_rows.h"
 #include "stats/stats_sort.h"
 #include "stats_ui_support.h"
+#include "support/file_size_limit.h"
 
 #include <fstream>
 #include <sstream>
@@ -220,6 +221,19 @@ void StatsWindowTest::exportAppendsTwiceThenOverwrites() {
                                                  "append to it?");
     const QString overwrite = path + QStringLiteral(": Overwrite Existing File?");
     QCOMPARE(asked, (QStringList{append, append, append, overwrite, append, overwrite}));
+
+    // A disk full part-way through the append (a limit on the size of the
+    // files this process writes, a little above the file's): the export says
+    // so and the file keeps what it held.
+    asked.clear();
+    {
+        FileSizeLimit limit(pitching.size() + 16);
+        exportWith({QMessageBox::Yes, QMessageBox::Ok});
+    }
+    QCOMPARE(contents(written), pitching);
+    QCOMPARE(asked, (QStringList{append, QStringLiteral("Export: The statistics could not be "
+                                                        "written to ") +
+                                             path + QLatin1Char('.')}));
 }
 
 void StatsWindowTest::printAndOkCloseWithTheirResults() {
