@@ -29,6 +29,7 @@ void PlotPrintout::printPage(QPainter& painter, int page, QSize pageSize, QRect 
     placement.marker = [&layout](PlotPoint point, int copy) {
         return paperMarker(point, layout.copyLeft(copy), layout);
     };
+    placement.countPixels *= d;
 
     painter.save();
     paintPlotPictures(painter, m_outline, placement);

@@ -4,19 +4,34 @@
 #include "app/qt/text_placement.h"
 #include "plots/qt/plot_painter.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 
 PlotView::PlotView(QWidget* parent, const PlotContext& context)
     : QWidget(parent), m_context(context), m_field(pictureImage(Picture::Field)) {
     setObjectName(QStringLiteral("plotView"));
-    setFixedSize(kPlotViewWidth, kPlotViewHeight);
+    setMinimumSize(kPlotViewWidth, kPlotViewHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 }
 
+QSize PlotView::sizeHint() const {
+    return {kPlotViewWidth, kPlotViewHeight};
+}
+
 void PlotView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The plot is laid out at its first size and drawn as large as the view
+    // holds it, in the middle: an enlarged window shows larger fields.
+    const double scale =
+        std::min(width() / double(kPlotViewWidth), height() / double(kPlotViewHeight));
+    painter.translate((width() - kPlotViewWidth * scale) / 2,
+                      (height() - kPlotViewHeight * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
     PlotPlacement placement;
     for (int k = 0; k < 3; ++k) {
         placement.pictures[static_cast<std::size_t>(k)] =

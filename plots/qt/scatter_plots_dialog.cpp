@@ -65,9 +65,8 @@ ScatterPlotsDialog::ScatterPlotsDialog(QWidget* owner, PlotContext& context, Pri
     lower->addWidget(players, 1);
     lower->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_view);
+    layout->addWidget(m_view, 1);
     layout->addLayout(lower);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &ScatterPlotsDialog::accept);
     connect(printButton, &QPushButton::clicked, this, &ScatterPlotsDialog::print);

@@ -1,6 +1,7 @@
 #include "data/game_file.h"
 #include "plots/plot_context.h"
 #include "plots/plot_layout.h"
+#include "plots/plot_spots.h"
 #include "support/sample_records.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,14 @@ TEST(PlotContext, GamesAreReadOnceAndUnreadableOnesAddNothing) {
         ASSERT_TRUE(addPlotGame(context, "g.gam"));
     }
     EXPECT_FALSE(addPlotGame(context, "one-too-many.gam"));
+}
+
+TEST(PlotSpots, EachPlaceOnceWithItsNumberOfBalls) {
+    const std::vector<PlotPoint> points = {{43, 42}, {83, 27}, {43, 42},
+                                           {43, 27}, {43, 42}, {83, 27}};
+    EXPECT_EQ(plotSpots(points),
+              (std::vector<PlotSpot>{{{43, 42}, 3}, {{83, 27}, 2}, {{43, 27}, 1}}));
+    EXPECT_TRUE(plotSpots({}).empty());
 }
 
 TEST(PlotLayout, MarkersOnScreenAndOnPaper) {

@@ -233,6 +233,77 @@ private slots:
         const PlotMarker onOuts = screenMarker({112, 40}, plotViewCopyLeft(1));
         QVERIFY(view.pixelColor(onOuts.x, onOuts.top + 2) != red);
     }
+
+    // A season's balls fall on few spots: each spot is one marker with how
+    // often it was hit beside it, hits lie above outs in Combined, and the
+    // window grows with the plot in it.
+    void scatterPlotsCountRepeatedSpotsAndGrow() {
+        TemporaryFolder folder;
+        GameDocument game = threeAtBatGame();
+        // The fly out caught where the single fell, at (112, 40).
+        game.visitorAtBats[1].hitX = 120;
+        game.visitorAtBats[1].hitY = 60;
+        game.visitorAtBats[1].pitcher = game.home.pitcher;
+        const std::string path = folder.file("plot.gam");
+        writeGameFile(game, path, scoringValues());
+        PlotContext context;
+        for (int copy = 0; copy < 3; ++copy) {
+            addPlotGame(context, path);
+        }
+        PrintService printer;
+        ScatterPlotsDialog dialog(nullptr, context, printer);
+        dialog.show();
+        dialog.batterList()->setCurrentIndex(dialog.batterList()->count() - 1);
+        dialog.pitcherList()->setCurrentIndex(
+            dialog.pitcherList()->findText(QStringLiteral("Har Batter 1")));
+        QCOMPARE(context.hitPoints.size(), std::size_t(3));
+        QCOMPARE(context.outPoints.size(), std::size_t(3));
+
+        const auto isRed = [](QColor c) {
+            return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        };
+        const auto isBlue = [](QColor c) {
+            return c.blue() > 200 && c.red() < 90 && c.green() < 90;
+        };
+        // Marker-coloured pixels right of a marker's arm, where its count goes.
+        const auto countPixels = [](const QImage& view, const PlotMarker& m, auto colour) {
+            int found = 0;
+            for (int x = m.right + 2; x <= m.right + 16; ++x) {
+                for (int y = m.top - 8; y <= m.bottom + 8; ++y) {
+                    found += colour(view.pixelColor(x, y)) ? 1 : 0;
+                }
+            }
+            return found;
+        };
+        QImage view = dialog.view()->grab().toImage();
+        const PlotMarker onHits = screenMarker({112, 40}, plotViewCopyLeft(0));
+        const PlotMarker onOuts = screenMarker({112, 40}, plotViewCopyLeft(1));
+        const PlotMarker combined = screenMarker({112, 40}, plotViewCopyLeft(2));
+        QVERIFY(isRed(view.pixelColor(combined.x, combined.top + 2)));
+        QVERIFY(isRed(view.pixelColor(combined.left + 1, combined.y)));
+        QVERIFY2(countPixels(view, onHits, isRed) > 5, "no count beside the hits' marker");
+        QVERIFY2(countPixels(view, onOuts, isBlue) > 5, "no count beside the outs' marker");
+        QVERIFY(countPixels(view, onOuts, isRed) == 0);
+
+        // Enlarged, the plot grows with the window, its markers with it.
+        const QSize before = dialog.view()->size();
+        dialog.resize(1300, 820);
+        QApplication::processEvents();
+        const QSize after = dialog.view()->size();
+        QVERIFY2(after.width() > before.width() * 3 / 2,
+                 qPrintable(QStringLiteral("%1 wide").arg(after.width())));
+        view = dialog.view()->grab().toImage();
+        const double scale = std::min(after.width() / double(kPlotViewWidth),
+                                      after.height() / double(kPlotViewHeight));
+        QVERIFY(scale > 1.4);
+        const double left = (after.width() - kPlotViewWidth * scale) / 2;
+        const double top = (after.height() - kPlotViewHeight * scale) / 2;
+        const auto grown = [&](int x, int y) {
+            return view.pixelColor(int(left + (x + 0.5) * scale), int(top + (y + 0.5) * scale));
+        };
+        QVERIFY(isRed(grown(onHits.x, onHits.top + 2)));
+        QVERIFY(isBlue(grown(onOuts.x, onOuts.top + 2)));
+    }
 };
 
 } // namespace
