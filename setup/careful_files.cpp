@@ -144,12 +144,14 @@ int replaceFileContents(const fs::path& path, const std::string& text) {
 
 void removeLeftoverTemporaries(const fs::path& folder) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const pid_t writer = writerOf(entry.path().filename().native());
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t writer = writerOf(entry->path().filename().native());
         // A writer that still runs may be a setup beside this one.
+        std::error_code statusError;
         if (writer != 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH &&
-            entry.symlink_status(error).type() == fs::file_type::regular) {
-            ::unlink(entry.path().c_str());
+            entry->symlink_status(statusError).type() == fs::file_type::regular) {
+            ::unlink(entry->path().c_str());
         }
     }
 }
