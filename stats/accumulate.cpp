@@ -157,8 +157,14 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
     if (isWalk(atBat)) {
         ++batter.BB;
     }
+    if (atBat.reachCode == ReachCode::IntentionalWalk) {
+        ++batter.IBB;
+    }
     if (atBat.reachCode == ReachCode::HitByPitch) {
         ++batter.HBP;
+    }
+    if (atBat.outCode == OutCode::GroundedIntoDoublePlay) {
+        ++batter.GDP;
     }
     if (isReach(atBat, {ReachCode::Error, ReachCode::AssistWithError})) {
         ++batter.RE;
@@ -166,6 +172,9 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
     if (atBat.reachCode == ReachCode::SacrificeWithError ||
         isOutBy(atBat, {OutCode::SacrificeBunt, OutCode::SacrificeFly, OutCode::Sacrifice})) {
         ++batter.SAC;
+    }
+    if (atBat.outCode == OutCode::SacrificeFly) {
+        ++batter.SF;
     }
     const int stolen = advancesBy(atBat, AdvanceCode::StolenBase);
     runner.SB += stolen;
@@ -210,6 +219,9 @@ void pitchingPass(StatsContext& context, const AtBat& atBat, const Player& answe
     countHit(pitcher, atBat);
     if (isWalk(atBat)) {
         ++pitcher.BB;
+    }
+    if (atBat.reachCode == ReachCode::IntentionalWalk) {
+        ++pitcher.IBB;
     }
     if (atBat.reachCode == ReachCode::HitByPitch) {
         ++pitcher.HP;
@@ -411,14 +423,16 @@ constexpr int32_t BattingStats::*kBattingCounters[] = {
     &BattingStats::triples, &BattingStats::HR,  &BattingStats::BB,      &BattingStats::HBP,
     &BattingStats::RE,      &BattingStats::SAC, &BattingStats::SB,      &BattingStats::ATT,
     &BattingStats::PO,      &BattingStats::A,   &BattingStats::E,       &BattingStats::SO,
-    &BattingStats::R,       &BattingStats::RBI};
+    &BattingStats::R,       &BattingStats::RBI, &BattingStats::SF,      &BattingStats::IBB,
+    &BattingStats::GDP};
 constexpr int32_t PitchingStats::*kPitchingCounters[] = {
     &PitchingStats::GS,      &PitchingStats::GC,   &PitchingStats::SAV,     &PitchingStats::BF,
     &PitchingStats::H,       &PitchingStats::R,    &PitchingStats::singles, &PitchingStats::doubles,
     &PitchingStats::triples, &PitchingStats::HR,   &PitchingStats::BB,      &PitchingStats::HP,
     &PitchingStats::BK,      &PitchingStats::WP,   &PitchingStats::SO,      &PitchingStats::W,
     &PitchingStats::L,       &PitchingStats::outs, &PitchingStats::ER,      &PitchingStats::PC,
-    &PitchingStats::TS,      &PitchingStats::TB,   &PitchingStats::FPS,     &PitchingStats::FPB};
+    &PitchingStats::TS,      &PitchingStats::TB,   &PitchingStats::FPS,     &PitchingStats::FPB,
+    &PitchingStats::IBB};
 
 void battingTotals(StatsContext& context) {
     const std::size_t totalRow = static_cast<std::size_t>(FindOrAddBatting(context, kTeamTotals));
@@ -452,24 +466,13 @@ void pitchingTotals(StatsContext& context) {
     context.pitching[totalRow] = total;
 }
 
-void addGame(StatsContext& context, const GameDocument& game, int ordinal,
-             UnplacedCredits* unplaced) {
-    // The visitors are looked at first: a game between two clubs of the same
-    // name is the visitors'.
-    const std::string club = textOf(context.teamName);
-    Side ours = Side::Visitor;
-    if (textOf(game.visitor.header.name) != club) {
-        if (textOf(game.home.header.name) != club) {
-            return;
-        }
-        ours = Side::Home;
-    }
-    ++context.clubGames;
+// Every count of one side's game: its batting, the fielding and pitching
+// against the other side, the outs, the innings played and the pitchers of
+// record.
+void countSide(StatsContext& context, const GameDocument& game, Side ours, int ordinal,
+               UnplacedCredits* unplaced) {
     const std::vector<AtBat>& opposing =
         game.atBats(ours == Side::Home ? Side::Visitor : Side::Home);
-    if (opposing.size() < 2) {
-        return;
-    }
     // Innings are counted from the visitors' last at-bat: they bat in every
     // inning played. A game without a visitors' at-bat played no inning.
     const int lastInning = game.visitorAtBats.empty() ? -1 : game.visitorAtBats.back().inning;
@@ -486,7 +489,28 @@ void addGame(StatsContext& context, const GameDocument& game, int ordinal,
     outsPass(context, opposing, turns);
     reliefPitchersPass(context, game.history(ours));
     inningsPlayedPass(context, game.history(ours), lastInning, ordinal);
-    gameCredits(context, game, opposing, unplaced);
+    if (!opposing.empty()) {
+        gameCredits(context, game, opposing, unplaced);
+    }
+}
+
+void addGame(StatsContext& context, const GameDocument& game, int ordinal,
+             UnplacedCredits* unplaced) {
+    // The visitors are looked at first: a game between two clubs of the same
+    // name is the visitors'.
+    const std::string club = textOf(context.teamName);
+    Side ours = Side::Visitor;
+    if (textOf(game.visitor.header.name) != club) {
+        if (textOf(game.home.header.name) != club) {
+            return;
+        }
+        ours = Side::Home;
+    }
+    ++context.clubGames;
+    if (game.atBats(ours == Side::Home ? Side::Visitor : Side::Home).size() < 2) {
+        return;
+    }
+    countSide(context, game, ours, ordinal, unplaced);
 }
 
 // A file that could not be read adds nothing and is named afterwards.
@@ -545,6 +569,11 @@ void joinRun(StatsContext& season, const SeasonRun& run) {
 
 void accumulateDocument(StatsContext& context, const GameDocument& game, int ordinal) {
     addGame(context, game, ordinal, nullptr);
+}
+
+void accumulateSide(StatsContext& context, const GameDocument& game, Side side) {
+    context.teamName = side == Side::Home ? game.home.header.name : game.visitor.header.name;
+    countSide(context, game, side, 1, nullptr);
 }
 
 void accumulateGame(StatsContext& context, std::size_t index) {

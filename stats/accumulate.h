@@ -35,6 +35,11 @@ void accumulateGame(StatsContext& context, std::size_t index);
 // nothing.
 void accumulateDocument(StatsContext& context, const GameDocument& game, int ordinal);
 
+// Every count of one side of one game, its rows named after its team, even
+// when the other side has not batted twice: the box score of a game counts
+// by the same rules as the season. A context holds one side.
+void accumulateSide(StatsContext& context, const GameDocument& game, Side side);
+
 // Appends the TEAM TOTALS rows and works out every ratio.
 void finishStatistics(StatsContext& context);
 

@@ -32,6 +32,9 @@ struct BattingStats {
     int32_t HBP = 0;
     int32_t RE = 0; // reached on error
     int32_t SAC = 0;
+    int32_t SF = 0;  // of SAC, the sacrifice flies
+    int32_t IBB = 0; // of BB, the intentional ones
+    int32_t GDP = 0; // grounded into a double play
     int32_t SB = 0;
     int32_t ATT = 0; // stolen-base attempts
     int32_t PO = 0;
@@ -61,6 +64,7 @@ struct PitchingStats {
     int32_t triples = 0;
     int32_t HR = 0;
     int32_t BB = 0;
+    int32_t IBB = 0; // of BB, the intentional ones
     int32_t HP = 0;
     int32_t BK = 0;
     int32_t WP = 0;

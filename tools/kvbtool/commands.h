@@ -16,6 +16,7 @@ int runPlot(const std::vector<std::string>& args);
 // kvbtool-print beside it, whose runPrint draws the printouts.
 int runPrint(const std::vector<std::string>& args);
 int runRetro(const std::vector<std::string>& args);
+int runBox(const std::vector<std::string>& args);
 
 // "kvbtool: <message>" on standard error; returns 1.
 int fail(const std::string& message);

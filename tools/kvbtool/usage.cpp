@@ -12,7 +12,7 @@ struct CommandHelp {
 
 constexpr std::string_view kPaper = "  --paper letter|a4   the paper size (default letter)\n";
 
-constexpr std::array<CommandHelp, 8> kCommands = {{
+constexpr std::array<CommandHelp, 9> kCommands = {{
     {"dump", "kvbtool dump [--team|--game] FILE\n",
      "Writes a team file (.tem) or a game file (.gam) as JSON on standard output.\n"
      "  --team, --game      read FILE as that kind, whatever its name ends in\n"},
@@ -67,6 +67,11 @@ constexpr std::array<CommandHelp, 8> kCommands = {{
      "one summary line a file on standard error; export writes the games as one\n"
      "event file on standard output.\n"
      "  --game ID           import only the game ID; may be given more than once\n"},
+    {"box", "kvbtool box [--json|--html] GAME.gam...\n",
+     "Writes the box score of each game: the line score, both teams' batting and\n"
+     "pitching lines and the notes, in the newspaper's fixed columns.\n"
+     "  --json              a JSON array, one object a game\n"
+     "  --html              one self-contained HTML page a game\n"},
 }};
 
 std::string usageLines(std::string_view lines, bool first) {

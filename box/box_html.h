@@ -1,0 +1,17 @@
+#pragma once
+
+#include "box/box_score.h"
+
+#include <string>
+
+// The box score as HTML: the line score, each team's batting and pitching
+// tables and the notes, every name escaped.
+//
+// boxScoreSection is the box alone, a <section> for a page of one's own;
+// boxScorePage a whole self-contained page (its style inline, no script, no
+// font or file fetched), readable on a phone's width and when printed.
+std::string boxScoreSection(const BoxScore& box);
+std::string boxScorePage(const BoxScore& box);
+
+// The style boxScoreSection's markup is drawn with, for pages that hold it.
+extern const char* const kBoxScoreStyle;
