@@ -83,6 +83,8 @@ std::string whatHeDid(const AtBat& atBat) {
     case ReachCode::AwardedBase:
     case ReachCode::Interference:
         return "reached on interference";
+    case ReachCode::PlacedOnFirst:
+    case ReachCode::PlacedOnSecond:
     case ReachCode::None:
         break;
     }
@@ -205,8 +207,9 @@ void letterPinchMen(const GameDocument& game, Side side, std::vector<BoxBatter>&
         }
         std::string did = "ran";
         if (batter.positions.front() == PositionCode::PinchHitter) {
+            // His own turn at bat, not a runner placed on base in his name.
             const auto own = std::find_if(atBats.begin(), atBats.end(), [&](const AtBat& atBat) {
-                return nameOf(atBat.batter) == batter.name;
+                return nameOf(atBat.batter) == batter.name && !isPlacedRunner(atBat.reachCode);
             });
             did = own != atBats.end() ? whatHeDid(*own) : "batted";
         }

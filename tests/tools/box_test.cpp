@@ -20,7 +20,9 @@ const std::string kScripts = kFixtures + "scripts/";
 
 // River Hawks at Harbor Cats, two innings: the first as first_inning.txt
 // scores it (a double play, an error, two stolen bases, a sacrifice fly and
-// a home run), the second with a pinch hitter's double and a pitching change.
+// a home run), the second under a rule that places a runner on second from
+// the 2nd inning on: a pinch hitter's double drives the Hawks' placed runner
+// in, and the Cats' is stranded after a pitching change.
 class BoxTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -29,7 +31,8 @@ protected:
         run("import " + kScripts + "cats.txt " + folder->file("cats.tem"));
         run("newgame --visitor " + folder->file("hawks.tem") + " --home " +
             folder->file("cats.tem") +
-            " --date 5/9/2026 --time 19:05 --field \"Riverside Park\" --umpire \"Pat Ump\" " +
+            " --date 5/9/2026 --time 19:05 --field \"Riverside Park\" --umpire \"Pat Ump\"" +
+            " --placed-runners 2 --placed-from 2 " +
             game());
         run("score " + game() + " " + kScripts + "first_inning.txt");
         run("score --no-hit-to " + game() + " " + kScripts + "box_second_inning.txt");
@@ -88,14 +91,14 @@ TEST_F(BoxTest, TheTeamsLinesAreTheScorersCount) {
     const json& hawks = b["visitor"];
     const json& cats = b["home"];
     EXPECT_EQ(hawks["name"], "River Hawks");
-    EXPECT_EQ(hawks["innings"], json::parse("[1, 0]"));
+    EXPECT_EQ(hawks["innings"], json::parse("[1, 1]"));
     EXPECT_EQ(cats["innings"], json::parse("[2, 0]"));
     // R H E LOB DP: Dunn left on first in the 1st, Quick on second in the
-    // 2nd; Wynn on third in the 1st, Ames on second in the 2nd. Pell's
-    // error; the Cats turned Moss's 6-4-3.
+    // 2nd; Wynn on third in the 1st, Hart (placed) on third and Ames on
+    // second in the 2nd. Pell's error; the Cats turned Moss's 6-4-3.
     for (const auto& [team, figures] :
-         {std::pair{&hawks, Figures{{"R", 1}, {"H", 3}, {"E", 1}, {"LOB", 2}, {"DP", 0}}},
-          std::pair{&cats, Figures{{"R", 2}, {"H", 3}, {"E", 0}, {"LOB", 2}, {"DP", 1}}}}) {
+         {std::pair{&hawks, Figures{{"R", 2}, {"H", 3}, {"E", 1}, {"LOB", 2}, {"DP", 0}}},
+          std::pair{&cats, Figures{{"R", 2}, {"H", 3}, {"E", 0}, {"LOB", 3}, {"DP", 1}}}}) {
         for (const auto& [column, value] : figures) {
             EXPECT_EQ((*team)[column], value) << (*team)["name"] << " " << column;
         }
@@ -109,9 +112,10 @@ TEST_F(BoxTest, EveryBattingLineIsTheScorersCount) {
                  {"Al Reyes", {{"AB", 0}, {"BB", 1}}},
                  {"Ty Moss", {{"AB", 1}, {"GDP", 1}}},
                  {"Big Dunn", {{"AB", 1}, {"H", 1}, {"RBI", 1}}},
-                 {"Ray Cole", {{"AB", 1}, {"SO", 1}}},
+                 // Placed on second in the 2nd: a run, no plate appearance.
+                 {"Ray Cole", {{"AB", 1}, {"SO", 1}, {"R", 1}}},
                  {"Ed Park", {{"AB", 0}, {"order", 6}}},
-                 {"Zed Quick", {{"AB", 1}, {"H", 1}, {"2B", 1}, {"order", 6}}},
+                 {"Zed Quick", {{"AB", 1}, {"H", 1}, {"2B", 1}, {"RBI", 1}, {"order", 6}}},
                  {"Kit Bane", {{"AB", 1}, {"SO", 1}}}});
     expectLines(b["home"]["batting"],
                 {{"Ann Lee", {{"AB", 2}, {"R", 1}, {"H", 1}, {"HR", 1}, {"RBI", 1}}},
@@ -119,6 +123,7 @@ TEST_F(BoxTest, EveryBattingLineIsTheScorersCount) {
                  {"Cal Wynn", {{"AB", 1}, {"H", 0}, {"SB", 1}}},
                  {"Dot Fay", {{"AB", 0}, {"SF", 1}, {"RBI", 1}, {"SH", 0}}},
                  {"Gus Ames", {{"AB", 1}, {"H", 1}}},
+                 {"Flo Hart", {{"AB", 1}, {"SO", 1}, {"R", 0}}},
                  {"Hy Nash", {{"AB", 1}, {"SO", 1}}}});
     // The pinch hitter stands under the man he batted for, lettered.
     const json& hawks = b["visitor"]["batting"];
@@ -134,7 +139,9 @@ TEST_F(BoxTest, EveryPitchingLineIsTheScorersCount) {
     const json b = box();
     // Finn: Lee's home run, Cruz's bunt single, Wynn safe on the error, Fay's
     // sacrifice fly, Diaz and Hart; Cruz's run unearned. Vail relieves him
-    // for the 2nd. Lund pitched both innings: 19 pitches, 14 strikes.
+    // for the 2nd and faces four, Hart placed on second being none of them.
+    // Lund pitched both innings: 19 pitches, 14 strikes, and the placed
+    // runner's run is his unearned one.
     expectLines(b["visitor"]["pitching"],
                 {{"Hal Finn",
                   {{"outs", 3}, {"BF", 6}, {"H", 2}, {"R", 2}, {"ER", 1}, {"SO", 1}, {"HR", 1}}},
@@ -143,7 +150,7 @@ TEST_F(BoxTest, EveryPitchingLineIsTheScorersCount) {
                                          {{"outs", 6},
                                           {"BF", 9},
                                           {"H", 3},
-                                          {"R", 1},
+                                          {"R", 2},
                                           {"ER", 1},
                                           {"BB", 1},
                                           {"SO", 2},
