@@ -2,6 +2,7 @@
 
 #include "printing/qt/print_service.h"
 
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +27,13 @@ PrintGameDialog::PrintGameDialog(QWidget* owner, PrintService& printer, const QS
     m_files->setWindowFlags(Qt::Widget);
     for (QDialogButtonBox* box : m_files->findChildren<QDialogButtonBox*>()) {
         box->hide();
+    }
+    // The names that match what is typed are completed in the line itself:
+    // a list popped up below it would take the next click, on Print, only
+    // to close, and the scorer would have to click Print again.
+    if (auto* typed = m_files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typed != nullptr && typed->completer() != nullptr) {
+        typed->completer()->setCompletionMode(QCompleter::InlineCompletion);
     }
     // A double click or Enter on a game prints it; Escape anywhere in the
     // file part cancels the whole dialog rather than hiding that part.

@@ -106,6 +106,36 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("(Visitor)")));
     }
 
+    // The scorer types the name, the file part offers the names that match
+    // in a list below it, and he clicks Print with the mouse: once.
+    void oneClickOnPrintPrintsTheNameTyped() {
+        TemporaryFolder folder;
+        PrintingWindow printing(folder);
+        savedGame(folder, "opener.gam");
+        savedGame(folder, "opening.gam");
+        QDir::setCurrent(QString::fromStdString(folder.path().string()));
+        bool openAfterOneClick = true;
+        whenModal([&](QWidget* dialog) {
+            auto* name = child<QLineEdit>(child<QFileDialog>(dialog, "gameFiles"), "fileNameEdit");
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("opener.gam"));
+            QTest::qWait(100);
+            // The click comes as the window system gives it, to the
+            // window, where a list that pops up sees it first.
+            auto* print = child<QPushButton>(dialog, "print");
+            const QPoint onPrint = print->mapTo(dialog, print->rect().center());
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, onPrint);
+            QTest::qWait(100);
+            openAfterOneClick = dialog->isVisible();
+            if (openAfterOneClick) {
+                QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, onPrint);
+            }
+        });
+        printing.window.runCommand(Command::PrintGame);
+        QVERIFY(!openAfterOneClick);
+        QCOMPARE(printing.jobs, 1);
+    }
+
     void escapeInTheFileListCancelsPrintGame() {
         TemporaryFolder folder;
         PrintingWindow printing(folder);
