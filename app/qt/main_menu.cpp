@@ -47,8 +47,11 @@ void MainMenu::addItems(QMenu& menu, const std::vector<MenuNode>& items) {
             item->setCheckable(node.checked || node.command == Command::SoundOff ||
                                node.command == Command::HitToOff);
             item->setChecked(node.checked);
-            if (node.command == Command::HelpIndex) {
-                item->setShortcut(QKeySequence(Qt::Key_F1));
+            // The key after the tab works from every window of the program,
+            // the Current Batter panel too, which has the keyboard while a
+            // game is scored.
+            if (const QString key = textOf(node).section(QLatin1Char('\t'), 1); !key.isEmpty()) {
+                item->setShortcut(QKeySequence(key));
                 item->setShortcutContext(Qt::ApplicationShortcut);
             }
             QObject::connect(item, &QAction::triggered, item, [this, item, number](bool checked) {

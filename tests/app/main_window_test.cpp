@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -134,11 +135,11 @@ private slots:
             QStringLiteral("&File > &Game > &New...=103"),
             QStringLiteral("&File > &Game > &Edit...=104"),
             QStringLiteral("&File > &Game -"),
-            QStringLiteral("&File > &Game > &Save=112 gray"),
+            QStringLiteral("&File > &Game > &Save\tCtrl+S=112 gray"),
             QStringLiteral("&File > &Game > S&ave As...=113 gray"),
             QStringLiteral("&File -"),
             QStringLiteral("&File > &Print"),
-            QStringLiteral("&File > &Print > &Game...=105"),
+            QStringLiteral("&File > &Print > &Game...\tCtrl+P=105"),
             QStringLiteral("&File > &Print > &Blank Score Sheets...=106"),
             QStringLiteral("&File > &Printer Setup...=107"),
             QStringLiteral("&File > &Exit=108"),
@@ -179,6 +180,44 @@ private slots:
         QCOMPARE(program->window().menu().action(Command::HelpIndex)->shortcut(),
                  QKeySequence(Qt::Key_F1));
         QCOMPARE(program->window().windowTitle(), QStringLiteral("Quorvel Kestrova"));
+    }
+
+    void standardShortcutsRunTheirCommands_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Save") << commandNumber(Command::SaveGame)
+                              << QKeySequence(QKeySequence::Save);
+        QTest::newRow("Print Game")
+            << commandNumber(Command::PrintGame) << QKeySequence(QKeySequence::Print);
+        QTest::newRow("Help") << commandNumber(Command::HelpIndex)
+                              << QKeySequence(QKeySequence::HelpContents);
+    }
+
+    // Shown in the menu after the item's name, and taken from whichever of
+    // the program's windows has the keyboard: the Current Batter panel is
+    // a window of its own beside the main window.
+    void standardShortcutsRunTheirCommands() {
+        QFETCH(int, command);
+        QFETCH(QKeySequence, key);
+        auto program = startProgram();
+        MainWindow& window = program->window();
+        const auto chosen = static_cast<Command>(command);
+        window.menu().setEnabled(chosen, true); // Save is there while a game is scored
+        int ran = 0;
+        window.commands().connect(chosen, [&ran] { ++ran; });
+        const QAction* item = window.menu().action(chosen);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text().section(QLatin1Char('\t'), 1), key.toString());
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, key);
+        QDialog panel(&window);
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QTest::keySequence(&panel, key);
+        QCOMPARE(ran, 2);
     }
 
     void helpMenuSitsAtTheRightEndAndOpensWithItsKey() {
