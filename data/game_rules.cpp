@@ -23,6 +23,14 @@ std::vector<int16_t> GameRules::placedBases(int16_t inning, int16_t usual) const
     return {2};
 }
 
+GameRules chosenRules(int16_t usual, int16_t innings, PlacedRunners placed, int16_t from) {
+    GameRules rules;
+    rules.regulationInnings = innings == usual ? 0 : innings;
+    rules.placed = placed;
+    rules.placedFrom = placed == PlacedRunners::None || from == innings + 1 ? 0 : from;
+    return rules;
+}
+
 std::optional<std::string> gameRulesFault(const GameRules& rules) {
     if (rules.regulationInnings < 0 || rules.regulationInnings > kMostInnings) {
         return "lasts " + std::to_string(rules.regulationInnings) +

@@ -45,6 +45,11 @@ struct GameRules {
     friend bool operator==(const GameRules&, const GameRules&) = default;
 };
 
+// The rules from what Edit Game shows: a length equal to `usual`, and a
+// first placed inning just after the length, are kept as "not set", so a
+// game whose rules are left alone keeps the defaults.
+GameRules chosenRules(int16_t usual, int16_t innings, PlacedRunners placed, int16_t from);
+
 // What a game file cannot hold, as a refusal ("places runners from inning
 // 41, which no game has"); empty for rules a game can have.
 std::optional<std::string> gameRulesFault(const GameRules& rules);

@@ -65,10 +65,21 @@ void paintCellMarks(QPainter& p, const CellGeometry& g, const AtBat& atBat, QPoi
     p.setPen(path);
     p.setBrush(Qt::NoBrush);
     if (atBat.onBase == 1) {
-        p.drawLine(base(0), base(1));
+        // A runner the extra-inning rule placed ran no base before his own:
+        // his path starts there, at a filled square of its own.
+        const bool placed = isPlacedRunner(atBat.reachCode);
+        const int from = placed ? baseOfReach(atBat.reachCode) : 0;
+        if (from == 0) {
+            p.drawLine(base(0), base(1));
+        }
         // First to second, second to third, third home.
-        for (int k = 2; k <= 4 && atBat.base >= k; ++k) {
+        for (int k = std::max(2, from + 1); k <= 4 && atBat.base >= k; ++k) {
             p.drawLine(base(k - 1), base(k % 4));
+        }
+        if (placed) {
+            const int side = 3 * g.pathPen + 2;
+            const QPoint at = base(from);
+            p.fillRect(QRect(at.x() - side / 2, at.y() - side / 2, side, side), Qt::black);
         }
         if (isBattedBallReach(atBat.reachCode)) {
             hitLine();

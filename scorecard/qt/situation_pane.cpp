@@ -7,6 +7,8 @@
 #include "scorecard/scorecard_layout.h"
 #include "scoring/half_inning.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPolygon>
 #include <QScrollBar>
@@ -78,6 +80,9 @@ void drawEntryMark(QPainter& painter, const Columns& columns, int lineTop, const
     painter.restore();
 }
 
+const QString kPlacedText = QStringLiteral("PL");
+const QColor kPlacedMark(160, 0, 0);
+
 } // namespace
 
 SituationPane::SituationPane(QWidget* parent, const ProgramValues& values)
@@ -119,6 +124,16 @@ void SituationPane::updateScrollRange() {
     verticalScrollBar()->setRange(0, std::max(0, kRowsScrolled - rowsShown));
 }
 
+// Whether the runner the rule placed from `slot` is still on base in the
+// half being scored.
+bool SituationPane::placedOnBase(int slot) const {
+    const auto& atBats = m_game->atBats(battingSide(m_values));
+    return std::any_of(atBats.begin(), atBats.end(), [&](const AtBat& atBat) {
+        return isPlacedRunner(atBat.reachCode) && atBat.inning == m_values.state.currentInning &&
+               atBat.batter.battingOrder == slot && atBat.isOut == 0 && atBat.base < kHomePlate;
+    });
+}
+
 void SituationPane::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setFont(paneFont());
@@ -158,6 +173,15 @@ void SituationPane::paintEvent(QPaintEvent*) {
                                    samePlayer(m_workingAtBat->batter, holders->current);
             painter.fillRect(1, top + (lowerHalf ? kCellHeight / 2 : 1), columns.position - 3,
                              kCellHeight / 2 - 1, kSlotAtBat);
+        }
+        if (placedOnBase(slot)) {
+            // The runner the extra-inning rule put on base: his own mark at
+            // the end of the slot's grey band.
+            painter.save();
+            painter.setPen(kPlacedMark);
+            drawTextAt(painter, columns.position - 3 - metrics.horizontalAdvance(kPlacedText) - 2,
+                       top + 1, kPlacedText);
+            painter.restore();
         }
         if (!holders->substituted) {
             drawHolder(painter, columns, top + 4, holders->current, false);

@@ -26,6 +26,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool placedOnBase(int slot) const;
     bool scoring() const { return m_game != nullptr && m_values.gameActive == 1; }
     void updateScrollRange();
 

@@ -8,6 +8,7 @@
 #include "teams/qt/dialog_prompts.h"
 #include "teams/qt/team_dialog.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -159,10 +161,53 @@ TGameDialog::TGameDialog(QWidget* parent, GameDocument& game, ProgramValues& val
     grid->addWidget(umpireBox, 0, 1);
     grid->addWidget(homeBox, 1, 0);
     grid->addWidget(visitingBox, 1, 1);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addWidget(rulesBox(), 2, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 2);
 
     showGameInfo();
     showTeamSummaries();
+}
+
+// The regulation length and the extra-inning rule, shown as they apply: a
+// length not set shows the usual one.
+QWidget* TGameDialog::rulesBox() {
+    auto* box = new QGroupBox(QStringLiteral("Extra-inning rule:"), this);
+    m_innings = new QSpinBox(box);
+    m_innings->setObjectName(QStringLiteral("innings"));
+    m_innings->setRange(1, kInningCount);
+    m_innings->setValue(m_game.regulationInnings());
+    m_shownUsual = m_game.usualInnings();
+    m_placed = new QComboBox(box);
+    m_placed->setObjectName(QStringLiteral("placedRunners"));
+    m_placed->addItem(QStringLiteral("No runner placed"));
+    m_placed->addItem(QStringLiteral("Runner on second"));
+    m_placed->addItem(QStringLiteral("Runners on first and second"));
+    m_placed->setCurrentIndex(static_cast<int>(m_game.rules.placed));
+    m_placedFrom = new QSpinBox(box);
+    m_placedFrom->setObjectName(QStringLiteral("placedFrom"));
+    m_placedFrom->setRange(2, kInningCount);
+    m_placedFrom->setValue(m_game.rules.firstPlacedInning(m_game.usualInnings()));
+    m_placedFrom->setEnabled(m_game.rules.placed != PlacedRunners::None);
+    connect(m_placed, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_placedFrom->setEnabled(index != 0); });
+    // Moving the length moves a first placed inning that followed it.
+    connect(m_innings, &QSpinBox::valueChanged, this, [this](int innings) {
+        if (m_placedFrom->value() <= innings || m_placed->currentIndex() == 0) {
+            m_placedFrom->setValue(std::min(innings + 1, kInningCount));
+        }
+    });
+    auto* layout = new QHBoxLayout(box);
+    const auto labelled = [box, layout](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, box);
+        label->setBuddy(field);
+        layout->addWidget(label);
+        layout->addWidget(field);
+    };
+    labelled(QStringLiteral("Innin&gs:"), m_innings);
+    labelled(QStringLiteral("&Runners:"), m_placed);
+    labelled(QStringLiteral("&Placed from inning:"), m_placedFrom);
+    layout->addStretch();
+    return box;
 }
 
 void TGameDialog::showGameInfo() {
@@ -177,6 +222,13 @@ void TGameDialog::showGameInfo() {
 }
 
 void TGameDialog::showTeamSummaries() {
+    // A length the scorer left at the usual one follows the teams: softball
+    // when one has a short fielder.
+    const int16_t usual = m_game.usualInnings();
+    if (m_innings->value() == m_shownUsual) {
+        m_innings->setValue(usual);
+    }
+    m_shownUsual = usual;
     if (m_homeChosen) {
         m_homeSummary->setText(QString::fromStdString(teamSummary(m_game.home, Side::Home)));
     }
@@ -214,6 +266,9 @@ void TGameDialog::storeGameInfo() {
     // for a new game, the season as last spun, the team names chosen.
     m_game.info = m_header;
     ::storeGameInfo(m_game, shownTexts());
+    m_game.rules = chosenRules(m_game.usualInnings(), static_cast<int16_t>(m_innings->value()),
+                               static_cast<PlacedRunners>(m_placed->currentIndex()),
+                               static_cast<int16_t>(m_placedFrom->value()));
 }
 
 void TGameDialog::spinSeason(bool up) {

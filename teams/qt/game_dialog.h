@@ -7,8 +7,10 @@
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class Sound;
 
 // "Edit Game Information": the game header, the two teams and the way into
@@ -29,6 +31,7 @@ private:
     GameHeaderTexts shownTexts() const;
     bool headerReadable();
     void storeGameInfo();
+    QWidget* rulesBox();
     void spinSeason(bool up);
     void selectTeam(Side side);
     void editTeam(Side side);
@@ -46,6 +49,10 @@ private:
     QLineEdit* m_season;
     QLineEdit* m_field;
     std::array<QLineEdit*, 4> m_umpires{};
+    QSpinBox* m_innings;
+    int16_t m_shownUsual = 0;
+    QComboBox* m_placed;
+    QSpinBox* m_placedFrom;
     QLabel* m_homeSummary;
     QLabel* m_visitorSummary;
 };
