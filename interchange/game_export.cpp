@@ -298,6 +298,15 @@ private:
               << "info,number," << m_number << "\n"
               << "info,starttime," << time << "\n"
               << "info,usedh," << (startsWithDesignatedHitter(1) ? "true" : "false") << "\n";
+        // The regulation length when it is not nine, and the extra-inning
+        // rule by the base of its runner (the radj records name them).
+        if (m_game.regulationInnings() != kDefaultRegulationInnings) {
+            m_out << "info,innings," << m_game.regulationInnings() << "\n";
+        }
+        if (m_game.rules.placed != PlacedRunners::None) {
+            m_out << "info,tiebreaker,"
+                  << (m_game.rules.placed == PlacedRunners::OnSecond ? "2" : "1,2") << "\n";
+        }
         // The field and the umpires, as the import reads them back; a text a
         // record cannot hold unquoted is left out.
         const auto infoText = [this](const char* key, const PlayerName& value) {
@@ -1252,6 +1261,19 @@ private:
         m_battingTeam = team;
         m_afterNoPlay = false;
         m_substitutionsInTurn = false;
+        // The runners the extra-inning rule put on base stand there before
+        // the half's first play: a radj record each.
+        while (!indexes.empty() &&
+               isPlacedRunner(atBats[static_cast<std::size_t>(indexes.front())].reachCode)) {
+            const AtBat& placed = atBats[static_cast<std::size_t>(indexes.front())];
+            const int base = placed.reachCode == ReachCode::PlacedOnFirst ? 1 : 2;
+            m_out << "radj," << id(team, placed.batter) << "," << base << "\n";
+            m_bases[static_cast<std::size_t>(base)] = indexes.front();
+            indexes.erase(indexes.begin());
+        }
+        if (indexes.empty()) {
+            return;
+        }
         m_leadOff = id(team, atBats[static_cast<std::size_t>(indexes.front())].batter);
         m_halfAtBats = indexes;
         m_turns = turnsOfOuts(atBats);

@@ -4,6 +4,7 @@
 #include "data/cp1252.h"
 #include "flow/game_over.h"
 #include "flow/scoring_loop.h"
+#include "interchange/event_rules.h"
 #include "interchange/event_teams.h"
 #include "interchange/hit_locations.h"
 #include "interchange/import_prompts.h"
@@ -207,6 +208,8 @@ public:
             }
             if (record.kind() == "play") {
                 enterPlay(record, i == lastPlay);
+            } else if (record.kind() == "radj") {
+                checkPlacedRunner(record);
             } else if (record.kind() == "data" && record.field(1) == "er") {
                 m_earnedRuns[record.field(2)] = numberOf(record.field(3), m_line, "earned runs");
             }
@@ -247,6 +250,39 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // The engine placed the half's runners as it began; the record names
+    // who stands there. One the batting order did not put there (a file
+    // whose rule goes by other names) takes the place, as Modify At Bat
+    // Details would put him.
+    void checkPlacedRunner(const EventRecord& record) {
+        const int base = placedBaseOf(record);
+        const auto index = runnerOn(base);
+        if (!index || !isPlacedRunner(stored()[static_cast<std::size_t>(*index)].reachCode)) {
+            throw EntryFault{m_line, "a runner placed on base " + std::to_string(base) +
+                                         " where the game's rule places none"};
+        }
+        const auto named = m_people.names.find(record.field(1));
+        if (named == m_people.names.end()) {
+            throw EntryFault{m_line, "the placed runner " + quotedText(record.field(1)) +
+                                         " is on neither team's roster"};
+        }
+        AtBat& placed = stored()[static_cast<std::size_t>(*index)];
+        if (textOf(placed.batter.name) == named->second) {
+            return;
+        }
+        const Team& team = m_context.document.team(m_context.battingSide());
+        const auto player =
+            std::find_if(team.players.begin(), team.players.end(),
+                         [&](const Player& p) { return textOf(p.name) == named->second; });
+        if (player == team.players.end()) {
+            throw EntryFault{m_line, "the placed runner " + quotedText(record.field(1)) +
+                                         " does not play for the team at bat"};
+        }
+        placed.batter = *player;
+        placed.runner = *player;
+        approximate(1, "placed runners other than the batter before the leadoff man");
     }
 
     int outsInHalf() {
@@ -804,14 +840,15 @@ private:
                 }
             } else if (runners[base]) {
                 AtBat& runner = stored()[static_cast<std::size_t>(*runners[base])];
+                // A placed runner counts as one who reached on an error.
                 if (runner.scored != 0) {
-                    runner.earned = earned;
+                    runner.earned = isPlacedRunner(runner.reachCode) ? 0 : earned;
                 }
             }
         }
     }
 
-    // A game is over once nine innings are played and one team is ahead:
+    // A game is over once its regulation innings are played and one team is ahead:
     // three outs in the top half with the home team ahead, or in the bottom
     // half with the visitors ahead, or the home team ahead in the bottom
     // half. A game called early still carries the earned runs of its
@@ -819,7 +856,8 @@ private:
     void checkFinished() {
         const bool homeAhead = m_runs[1] > m_runs[0];
         const bool visitorsAhead = m_runs[0] > m_runs[1];
-        const bool fullGame = m_context.values.state.currentInning >= 8;
+        const bool fullGame =
+            m_context.values.state.currentInning >= m_context.document.regulationInnings() - 1;
         const bool decided = m_lastPlayTeam == 0
                                  ? m_lastHalfOuts >= 3 && homeAhead
                                  : homeAhead || (m_lastHalfOuts >= 3 && visitorsAhead);
@@ -858,7 +896,8 @@ bool importGame(const EventGame& game, const std::map<std::string, std::string>&
     }
     imported = ImportedGame{};
     GamePeople people;
-    if (!setUpImportedGame(game, teamNames, imported.document, people, error)) {
+    if (!setUpImportedGame(game, teamNames, imported.document, people, error) ||
+        !readEventRules(game, imported.document.usualInnings(), imported.document.rules, error)) {
         return false;
     }
     ImportTally own;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 // The fixture is an excerpt of Retrosheet's event files: "The information
@@ -222,3 +223,129 @@ TEST_F(RetroTest, TheSummaryCountsOnlyTheGamesWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// A 2020 game written by hand after the event-file format: tied 1-1 after
+// nine under the runner-on-second rule. In the top of the 10th Lou Pell,
+// placed on second, goes to third on Reyes' ground out and scores on Moss'
+// sacrifice fly (unearned); in the bottom Ann Lee is stranded there.
+const std::string kPlaced = kRetro + "placed/2020XTR.EVA";
+
+struct PlacedFigures {
+    std::string club, batter;
+    int atBats, runs, rbi;
+};
+
+void checkPlacedGame(const std::string& game, const std::string& tool,
+                     const std::string& stderrFile) {
+    SCOPED_TRACE(game);
+    const auto rows = [&](const std::string& club) {
+        const auto run =
+            runCommand(tool + " stats --json --team \"" + club + "\" " + game, stderrFile);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return json::parse(run.out);
+    };
+    const auto find = [](const json& table, const std::string& name) {
+        for (const json& row : table) {
+            if (row["name"] == name) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row for " << name;
+        return json::object();
+    };
+    const json hawks = rows("River Hawks");
+    const json cats = rows("Harbor Cats");
+    // The figures of cwbox's box score of the same file.
+    for (const auto& [club, batter, atBats, runs, rbi] :
+         {PlacedFigures{"River Hawks", "Lou Pell", 4, 1, 0},
+          PlacedFigures{"River Hawks", "Ty Moss", 3, 0, 1},
+          PlacedFigures{"River Hawks", "TEAM TOTALS", 30, 2, 2},
+          PlacedFigures{"Harbor Cats", "Ann Lee", 4, 0, 0},
+          PlacedFigures{"Harbor Cats", "TEAM TOTALS", 31, 1, 1}}) {
+        const json row = find((club == "River Hawks" ? hawks : cats)["batting"], batter);
+        EXPECT_EQ(row.value("AB", -1), atBats) << batter;
+        EXPECT_EQ(row.value("R", -1), runs) << batter;
+        EXPECT_EQ(row.value("RBI", -1), rbi) << batter;
+    }
+    const json lund = find(cats["pitching"], "Ike Lund");
+    EXPECT_EQ(lund.value("R", -1), 2);
+    EXPECT_EQ(lund.value("ER", -1), 1);
+    EXPECT_EQ(lund.value("BF", -1), 31);
+    const json finn = find(hawks["pitching"], "Hal Finn");
+    EXPECT_EQ(finn.value("R", -1), 1);
+    EXPECT_EQ(finn.value("BF", -1), 31);
+}
+
+} // namespace
+
+TEST_F(RetroTest, PlacedRunnersImportAndExportAsRadjRecords) {
+    const auto imported = kvbtool("retro import " + kPlaced + " " + out);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find("nothing approximated"), std::string::npos) << imported.err;
+    const std::string game = out + "/XTR202008150.gam";
+    checkPlacedGame(game, KVBTOOL, folder.file("stderr.txt"));
+
+    const auto exported = kvbtool("retro export " + game);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.out.find("info,tiebreaker,2\n"), std::string::npos) << exported.out;
+    // Each placed runner right before his half's first play, by his own id.
+    for (const auto& [half, name] : {std::pair{"10,0", "Lou Pell"}, std::pair{"10,1", "Ann Lee"}}) {
+        const std::regex placed(std::string("\nradj,([a-z-]+[0-9]+),2\nplay,") + half + ",");
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(exported.out, found, placed)) << half;
+        EXPECT_NE(exported.out.find("start," + found[1].str() + ",\"" + name + "\""),
+                  std::string::npos)
+            << name;
+    }
+    const std::regex anyPlaced("\nradj,");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(exported.out.begin(), exported.out.end(), anyPlaced),
+                      std::sregex_iterator()),
+        2);
+    // Nine innings are the usual length: no innings record.
+    EXPECT_EQ(exported.out.find("info,innings"), std::string::npos);
+
+    const std::string again = folder.file("again");
+    std::filesystem::create_directory(again);
+    // The export makes its team codes from the names.
+    std::ofstream(folder.file("TEAM2020")) << "RIV,A,River,Hawks\nHAR,A,Harbor,Cats\n";
+    const std::string file = folder.file("2020EXP.EVA");
+    std::ofstream(file, std::ios::binary) << exported.out;
+    ASSERT_EQ(kvbtool("retro import " + file + " " + again).status, 0);
+    checkPlacedGame(again + "/HAR202008150.gam", KVBTOOL, folder.file("stderr.txt"));
+}
+
+// The second game of the file is seven innings long (a 2020 double-header)
+// and ends in the 8th: Cal Wynn, placed on second, scores the winning run on
+// Dot Fay's single, unearned.
+TEST_F(RetroTest, ASevenInningGameTakesItsRuleFromItsRecords) {
+    ASSERT_EQ(kvbtool("retro import " + kPlaced + " " + out + " --game XTR202008152").status, 0);
+    const std::string game = out + "/XTR202008152.gam";
+    const auto dumped = kvbtool("dump " + game);
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    const json dump = json::parse(dumped.out);
+    const json& rules = dump["rules"];
+    EXPECT_EQ(rules["regulationInnings"], 7);
+    EXPECT_EQ(rules["placedRunners"], "2");
+    EXPECT_EQ(rules["placedFrom"], 8);
+    const json& bottom = dump["homeAtBats"];
+    ASSERT_GE(bottom.size(), 2u);
+    const json& placed = bottom[bottom.size() - 2];
+    EXPECT_EQ(placed["batter"]["name"], "Cal Wynn");
+    EXPECT_EQ(placed["reachCode"], 18);
+    EXPECT_EQ(placed["scored"], 1);
+    EXPECT_EQ(placed["earned"], 0);
+    EXPECT_EQ(bottom.back()["rbi"], 1);
+
+    const auto pitching = kvbtool("stats --json --pitching --team \"River Hawks\" " + game);
+    ASSERT_EQ(pitching.status, 0) << pitching.err;
+    const json table = json::parse(pitching.out)["pitching"];
+    const auto finn = std::find_if(table.begin(), table.end(),
+                                   [](const json& row) { return row["name"] == "Hal Finn"; });
+    ASSERT_NE(finn, table.end());
+    EXPECT_EQ((*finn)["R"], 1);
+    EXPECT_EQ((*finn)["ER"], 0);
+    EXPECT_EQ((*finn)["BF"], 22);
+}

@@ -169,5 +169,12 @@ ordered_json gameFileJson(const GameFileContents& contents) {
     game["losingPitcher"] = playerJson(doc.losingPitcher);
     game["homeHistory"] = playersJson(doc.homeHistory);
     game["visitorHistory"] = playersJson(doc.visitorHistory);
+    // The rules as they apply: the length, and the first inning with placed
+    // runners (0 when none are placed).
+    game["rules"] = {{"regulationInnings", doc.regulationInnings()},
+                     {"placedRunners", placedRunnersName(doc.rules.placed)},
+                     {"placedFrom", doc.rules.placed == PlacedRunners::None
+                                        ? 0
+                                        : doc.rules.firstPlacedInning(doc.usualInnings())}};
     return game;
 }
