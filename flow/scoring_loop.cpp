@@ -245,6 +245,15 @@ void ScoringLoop::beginTurn() {
 void ScoringLoop::storeWorkingCopy() {
     auto& atBats = m_context.battingAtBats();
     if (m_newAtBat) {
+        // The runners placed for the half are the pitcher's who starts it,
+        // as runners he inherits: a pitching change before the leadoff
+        // man's at-bat takes them over.
+        for (auto placed = atBats.rbegin();
+             placed != atBats.rend() && isPlacedRunner(placed->reachCode) &&
+             placed->inning == m_working.inning;
+             ++placed) {
+            placed->pitcher = m_working.pitcher;
+        }
         const AppendResult appended = m_context.document.appendAtBat(
             m_context.battingSide(), m_working, m_context.values.skipNextAppend);
         if (appended == AppendResult::Appended) {

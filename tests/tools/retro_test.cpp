@@ -227,9 +227,10 @@ TEST_F(RetroTest, TheSummaryCountsOnlyTheGamesWritten) {
 namespace {
 
 // A 2020 game written by hand after the event-file format: tied 1-1 after
-// nine under the runner-on-second rule. In the top of the 10th Lou Pell,
-// placed on second, goes to third on Reyes' ground out and scores on Moss'
-// sacrifice fly (unearned); in the bottom Ann Lee is stranded there.
+// nine under the runner-on-second rule. Jo Pratt relieves for the 10th; Lou
+// Pell, placed on second, goes to third on Reyes' ground out and scores on
+// Moss' sacrifice fly, unearned and charged to Pratt, who started the inning;
+// in the bottom Ann Lee is stranded on second.
 const std::string kPlaced = kRetro + "placed/2020XTR.EVA";
 
 struct PlacedFigures {
@@ -270,9 +271,13 @@ void checkPlacedGame(const std::string& game, const std::string& tool,
         EXPECT_EQ(row.value("RBI", -1), rbi) << batter;
     }
     const json lund = find(cats["pitching"], "Ike Lund");
-    EXPECT_EQ(lund.value("R", -1), 2);
+    EXPECT_EQ(lund.value("R", -1), 1);
     EXPECT_EQ(lund.value("ER", -1), 1);
-    EXPECT_EQ(lund.value("BF", -1), 31);
+    EXPECT_EQ(lund.value("BF", -1), 28);
+    const json pratt = find(cats["pitching"], "Jo Pratt");
+    EXPECT_EQ(pratt.value("R", -1), 1);
+    EXPECT_EQ(pratt.value("ER", -1), 0);
+    EXPECT_EQ(pratt.value("BF", -1), 3);
     const json finn = find(hawks["pitching"], "Hal Finn");
     EXPECT_EQ(finn.value("R", -1), 1);
     EXPECT_EQ(finn.value("BF", -1), 31);
