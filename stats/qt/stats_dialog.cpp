@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,8 +118,11 @@ TStatsDialog::TStatsDialog(QWidget* parent, StatsContext& context, PrintService&
     layout->addWidget(m_view, 25);
     layout->addLayout(controls, 7);
     layout->addWidget(unreadGames(this, m_context.unreadFiles));
-    // 309 x 173 dialog units of the old system font, two pixels each.
-    resize(618, 346);
+    // Large enough for the whole table where the screen has room, and never
+    // smaller than the old 309 x 173 dialog units (two pixels each).
+    const QRect screenRoom = screen()->availableGeometry();
+    const QSize room(screenRoom.width() * 9 / 10, screenRoom.height() * 9 / 10);
+    resize(sizeHint().boundedTo(room).expandedTo(QSize(618, 346)));
 }
 
 bool TStatsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -141,6 +145,7 @@ void TStatsDialog::showTable(bool batting) {
     m_pitching->setChecked(!batting);
     fillSortBy();
     m_view->tableChanged();
+    m_view->showTop();
 }
 
 void TStatsDialog::fillSortBy() {
@@ -162,6 +167,7 @@ void TStatsDialog::fillSortBy() {
 void TStatsDialog::sortChanged(int key) {
     SortStatistics(m_context, key);
     m_view->tableChanged();
+    m_view->showTop();
 }
 
 void TStatsDialog::inningsChanged(int index) {

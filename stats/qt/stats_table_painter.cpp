@@ -69,6 +69,11 @@ QSize StatsTablePainter::size(const StatsContext& context) const {
     return {2 * m_nameWidth + kStatsColumns * m_columnWidth + 1, bottom + 3};
 }
 
+int StatsTablePainter::headingHeight(const StatsContext& context) const {
+    const int top = context.showBatting != 0 ? 2 * m_rowHeight : 4;
+    return top + m_rowHeight + 3;
+}
+
 void StatsTablePainter::paint(QPainter& painter, const StatsContext& context) const {
     const bool batting = context.showBatting != 0;
     painter.setFont(m_font);

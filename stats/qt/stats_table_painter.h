@@ -18,6 +18,9 @@ public:
 
     // The table's whole size, borders included.
     QSize size(const StatsContext& context) const;
+    // The rows above the first player: the batting table's two group rows
+    // and the column names, down through their doubled line.
+    int headingHeight(const StatsContext& context) const;
     void paint(QPainter& painter, const StatsContext& context) const;
 
     // "MS Serif", 12 pixels, normal weight.

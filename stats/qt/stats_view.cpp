@@ -30,9 +30,38 @@ QImage TStatsView::picture() const {
     return image;
 }
 
+int TStatsView::headingHeight() const {
+    return m_painter.headingHeight(m_context);
+}
+
+void TStatsView::showTop() {
+    verticalScrollBar()->setValue(0);
+}
+
+QSize TStatsView::sizeHint() const {
+    // The whole table beside its two scroll bars, which are always there.
+    const int frame = 2 * frameWidth();
+    return m_painter.size(m_context) + QSize(frame + verticalScrollBar()->sizeHint().width(),
+                                             frame + horizontalScrollBar()->sizeHint().height());
+}
+
 void TStatsView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const int across = -horizontalScrollBar()->value();
+    const int down = -verticalScrollBar()->value();
+    painter.save();
+    painter.translate(across, down);
+    m_painter.paint(painter, m_context);
+    painter.restore();
+    if (down == 0) {
+        return;
+    }
+    // The heading rows stay where they are while the rows scroll under
+    // them; only the columns move across.
+    const QRect heading(0, 0, viewport()->width(), headingHeight());
+    painter.setClipRect(heading);
+    painter.fillRect(heading, viewport()->palette().color(viewport()->backgroundRole()));
+    painter.translate(across, 0);
     m_painter.paint(painter, m_context);
 }
 

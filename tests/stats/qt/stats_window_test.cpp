@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -87,6 +88,8 @@ private slots:
     void printAndOkCloseWithTheirResults();
     void unreadGamesAreNamedUnderTheTables();
     void theScrollRangeFitsTheWholeTable();
+    void theWindowOpensLargeEnoughForItsTable();
+    void headingRowsStayInViewAndANewSortShowsTheTop();
     void readingManyGamesShowsProgressThatCanBeCancelled();
     void theMenuCommandChoosesGamesShowsTheTablesAndPrints();
     void whileAGameIsScoredItIsSavedAndAClubPicked();
@@ -289,6 +292,55 @@ void StatsWindowTest::theScrollRangeFitsTheWholeTable() {
     QVERIFY(view->picture().height() < table.height());
     QCOMPARE(view->verticalScrollBar()->maximum(),
              std::max(0, view->picture().height() - view->viewport()->height()));
+}
+
+void StatsWindowTest::theWindowOpensLargeEnoughForItsTable() {
+    StatsContext context = season();
+    TStatsDialog dialog(nullptr, context, m_printer);
+    dialog.show();
+    const QImage table = dialog.view()->picture();
+    const QRect screen = dialog.screen()->availableGeometry();
+    // The whole table, or as much of it as the screen has room for.
+    QVERIFY2(dialog.view()->viewport()->width() >= std::min(table.width(), screen.width() * 8 / 10),
+             qPrintable(QStringLiteral("%1 of %2 on a screen of %3")
+                            .arg(dialog.view()->viewport()->width())
+                            .arg(table.width())
+                            .arg(screen.width())));
+    QVERIFY(dialog.view()->viewport()->height() >= table.height());
+    QVERIFY(dialog.frameGeometry().width() <= screen.width());
+    QVERIFY(dialog.frameGeometry().height() <= screen.height());
+}
+
+void StatsWindowTest::headingRowsStayInViewAndANewSortShowsTheTop() {
+    StatsContext context = season();
+    for (int i = 0; i < 60; ++i) {
+        context.batting.insert(context.batting.begin(), batter("Bench " + std::to_string(i), 0, 0));
+    }
+    reindexRows(context);
+    TStatsDialog dialog(nullptr, context, m_printer);
+    dialog.show();
+    TStatsView* view = dialog.view();
+    QScrollBar* rows = view->verticalScrollBar();
+    QVERIFY(rows->maximum() > 0);
+    const int heading = view->headingHeight();
+    QVERIFY(heading > 40);
+    const auto headingShown = [view, heading] {
+        return view->viewport()->grab().toImage().copy(0, 0, view->viewport()->width(), heading);
+    };
+    const QImage atTop = headingShown();
+    rows->setValue(rows->maximum());
+    QApplication::processEvents();
+    QCOMPARE(headingShown(), atTop);
+    // The rows under the heading did move.
+    const QImage below = view->viewport()->grab().toImage();
+    QVERIFY(below.copy(0, heading, below.width(), 40) !=
+            view->picture().copy(0, heading, below.width(), 40));
+
+    chooseText(dialog.sortBy(), QStringLiteral("Home Runs"));
+    QCOMPARE(rows->value(), 0);
+    rows->setValue(rows->maximum());
+    press(&dialog, "pitching");
+    QCOMPARE(rows->value(), 0);
 }
 
 void StatsWindowTest::readingManyGamesShowsProgressThatCanBeCancelled() {
