@@ -461,19 +461,39 @@ private:
                    placeOf(side, history[j]) == EntryPlace::AtBat;
         };
         std::string holder;
+        int holderPlace = 0;
         std::string pitching;
+        std::string inThePlace; // who bats in the place `i` takes
         for (std::size_t k = i; k-- > 0;) {
             if (holder.empty() && history[k].position == history[i].position) {
                 holder = nameOf(history[k]);
+                holderPlace = history[k].battingOrder;
             }
             if (pitching.empty() && history[k].position == PositionCode::Pitcher) {
                 pitching = nameOf(history[k]);
             }
+            if (inThePlace.empty() && history[i].battingOrder > 0 &&
+                history[k].battingOrder == history[i].battingOrder) {
+                inThePlace = nameOf(history[k]);
+            }
+        }
+        // The holder's batting place, while he still bats there.
+        for (std::size_t k = i; holderPlace > 0 && k-- > 0;) {
+            if (history[k].battingOrder == holderPlace) {
+                holderPlace = nameOf(history[k]) == holder ? holderPlace : 0;
+                break;
+            }
         }
         const bool leavesTheMound =
             history[i].position != PositionCode::Pitcher && nameOf(history[i]) == pitching;
+        // A double switch: `i` takes the batting place of the pitcher, who
+        // leaves with the new one, or the new pitcher takes the batting place
+        // of the man whose position `i` takes.
+        const bool pitchersPlace = !pitching.empty() && inThePlace == pitching;
         for (std::size_t j = i + 1; j < history.size(); ++j) {
-            if (pitchingChange(j) && (leavesTheMound || nameOf(history[j]) == holder)) {
+            if (pitchingChange(j) &&
+                (leavesTheMound || pitchersPlace || nameOf(history[j]) == holder ||
+                 (holderPlace > 0 && history[j].battingOrder == holderPlace))) {
                 return j;
             }
         }

@@ -214,9 +214,16 @@ public:
                 m_earnedRuns[record.field(2)] = numberOf(record.field(3), m_line, "earned runs");
             }
         }
-        if (m_loop.running()) {
+        if (!m_lastPlayEntered) {
             throw EntryFault{m_line, "the game has no plays"};
         }
+        // A game called after a substitution (a pinch hitter announced as
+        // the rain came) ends with it.
+        enterSubstitutions();
+        if (const auto result = m_loop.session().stopGame()) {
+            m_loop.endTurn(*result);
+        }
+        m_lastHalfOuts = outsInHalfAfterStop();
         checkFinished();
         m_prompts.winningName = nameOf(m_game.infoValue("wp"));
         m_prompts.saveName = nameOf(m_game.infoValue("save"));
@@ -325,9 +332,6 @@ private:
             return;
         }
         std::string error;
-        if (!m_loop.running()) {
-            throw EntryFault{m_line, "a substitution after the game"};
-        }
         const AtBat before = working();
         if (!enterLineupChanges(m_loop, m_substitutions, error)) {
             throw EntryFault{m_line, error};
@@ -425,11 +429,9 @@ private:
         }
 
         if (lastPlay) {
-            if (const auto result = m_loop.session().stopGame()) {
-                m_loop.endTurn(*result);
-            }
+            // Stop Game waits for the substitutions written after it.
             m_lastPlayTeam = team;
-            m_lastHalfOuts = outsInHalfAfterStop();
+            m_lastPlayEntered = true;
             return;
         }
         if (outsInHalf() >= 3) {
@@ -879,6 +881,7 @@ private:
     int m_line = 0;
     std::array<int, 2> m_runs{};
     int m_lastPlayTeam = 0;
+    bool m_lastPlayEntered = false;
     int m_lastHalfOuts = 0;
     std::map<std::string, int> m_earnedRuns;
     std::vector<LineupEntry> m_substitutions;

@@ -6,6 +6,7 @@
 #include "interchange/game_import.h"
 #include "interchange/hit_locations.h"
 #include "retro_fixture.h"
+#include "small_game.h"
 #include "stats/accumulate.h"
 
 #include <algorithm>
@@ -99,6 +100,76 @@ TEST(GameExport, AnExportedGameImportsBackToTheSameStatistics) {
         EXPECT_EQ(again.homeRuns, original.homeRuns) << file;
         EXPECT_EQ(again.winningPitcher.name, original.winningPitcher.name) << file;
         EXPECT_EQ(again.losingPitcher.name, original.losingPitcher.name) << file;
+    }
+}
+
+// Three ground outs by the batters of `places` (ids v1.. or h1..).
+std::string threeOuts(int inning, int team, std::initializer_list<int> places) {
+    std::string records;
+    for (const int place : places) {
+        records += "play," + std::to_string(inning) + "," + std::to_string(team) + "," +
+                   (team == 0 ? "v" : "h") + std::to_string(place) + ",00,X,63/G\n";
+    }
+    return records;
+}
+
+// Lineup changes of one visit to Lineup Changes, as a league without the
+// designated hitter makes them, go out in one group with the change they go
+// with: read back, each club's lineup history is the one imported. (The
+// small games' pitchers bat first, their shortstops sixth.)
+TEST(GameExport, TheLineupChangesOfOneVisitGoOutTogether) {
+    const std::string first = threeOuts(1, 0, {1, 2, 3}) + threeOuts(1, 1, {1, 2, 3});
+    const std::string relief = "sub,hrel,\"Hom Relief\",1,6,1\n";
+    const std::string shortstop = "sub,hss,\"Hom Short\",1,1,6\n";
+    const struct {
+        const char* what;
+        std::string records;
+        bool designatedHitter;
+    } cases[] = {
+        {"a double switch after a batter, the fielder written first",
+         first + threeOuts(2, 0, {4}) + "play,2,0,v5,00,,NP\n" + shortstop + relief +
+             threeOuts(2, 0, {5, 6}),
+         false},
+        {"a double switch after a batter, the pitcher written first",
+         first + threeOuts(2, 0, {4}) + "play,2,0,v5,00,,NP\n" + relief + shortstop +
+             threeOuts(2, 0, {5, 6}),
+         false},
+        {"a double switch before the half's first batter",
+         first + "play,2,0,v4,00,,NP\n" + shortstop + relief + threeOuts(2, 0, {4, 5, 6}), false},
+        {"the pitcher pinch-hit for, the pinch hitter staying in left field and the "
+         "reliever batting in the left fielder's place after a batter",
+         threeOuts(1, 0, {1, 2, 3}) + "play,1,1,h1,00,,NP\nsub,hph,\"Hom Pinch\",1,1,11\n" +
+             "play,1,1,hph,00,X,63/G\n" + threeOuts(1, 1, {2, 3}) + threeOuts(2, 0, {4}) +
+             "play,2,0,v5,00,,NP\nsub,hph,\"Hom Pinch\",1,1,7\n"
+             "sub,hrel,\"Hom Relief\",1,7,1\n" +
+             threeOuts(2, 0, {5, 6}),
+         false},
+        {"a defensive replacement in the visit of a pitching change after a batter",
+         first + threeOuts(2, 0, {4}) +
+             "play,2,0,v5,00,,NP\nsub,hlf,\"Hom Left\",1,7,7\nsub,hrel,\"Hom Relief\",1,1,1\n" +
+             threeOuts(2, 0, {5, 6}),
+         false},
+        {"the same with the designated hitter",
+         first + threeOuts(2, 0, {4}) +
+             "play,2,0,v5,00,,NP\nsub,hlf,\"Hom Left\",1,7,7\nsub,hrel,\"Hom Relief\",1,0,1\n" +
+             threeOuts(2, 0, {5, 6}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameDocument original = imported(smallGame(c.records, c.designatedHitter));
+        const std::string exported = exportGame(original);
+        const EventFile file = readEventFile(exported);
+        ASSERT_EQ(file.games.size(), 1u);
+        ImportedGame again;
+        ImportTally tally;
+        std::string error;
+        if (!importGame(file.games[0], {}, again, tally, error)) {
+            ADD_FAILURE() << error << "\n" << exported;
+            continue;
+        }
+        EXPECT_EQ(again.document.homeHistory, original.homeHistory);
+        EXPECT_EQ(again.document.visitorHistory, original.visitorHistory);
     }
 }
 

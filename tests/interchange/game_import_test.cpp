@@ -351,6 +351,21 @@ TEST(SmallGames, AWalkGoesToThePitcherWhoseCountItWas) {
     }
 }
 
+// Rain after a pinch hitter was announced: the game ends with his
+// substitution, and he is in the lineup history at his inning and place.
+TEST(SmallGames, AGameThatEndsWithASubstitutionKeepsIt) {
+    const ImportedGame game = importedSmall(
+        smallGame("play,1,0,v1,00,X,63/G\nplay,1,0,v2,00,X,63/G\nplay,1,0,v3,00,X,63/G\n"
+                  "play,1,1,h1,00,X,S8/G\nsub,hp,\"Hom Pinch\",1,2,11\ncom,\"rain\"\n"));
+    const LineupHistory& history = game.document.homeHistory;
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(textOf(history.back().name), "Hom Pinch");
+    EXPECT_EQ(history.back().position, PositionCode::PinchHitter);
+    EXPECT_EQ(history.back().battingOrder, 2);
+    EXPECT_EQ(history.back().entryInning, 0);
+    EXPECT_EQ(game.document.homeAtBats.size(), 1u);
+}
+
 // A file with the game twice: the first copy spoilt as the case says, the
 // second as it is. The spoilt game is refused naming its line, the good one
 // still comes in.
