@@ -82,17 +82,34 @@ std::string quotedText(std::string_view text) {
     return shown + "'";
 }
 
-bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
+bool readEventPlayer(const EventRecord& record, EventPlayer& player, std::string& whyNot) {
     if (record.fields.size() < 6) {
+        whyNot = "it has " + std::to_string(record.fields.size()) + " fields, not 6";
         return false;
     }
     player.line = record.line;
     player.id = record.fields[1];
     player.name = record.fields[2];
-    return !player.id.empty() && readInt(record.fields[3], player.team) &&
-           (player.team == 0 || player.team == 1) && readInt(record.fields[4], player.slot) &&
-           player.slot >= 0 && player.slot <= 9 && readInt(record.fields[5], player.position) &&
-           player.position >= 1 && player.position <= 12;
+    auto within = [&record, &whyNot](std::size_t field, int& value, int low, int high,
+                                     const char* what) {
+        if (readInt(record.fields[field], value) && value >= low && value <= high) {
+            return true;
+        }
+        whyNot = std::string("the ") + what + " " + quotedText(record.fields[field]) + " is not " +
+                 std::to_string(low) + " to " + std::to_string(high);
+        return false;
+    };
+    if (player.id.empty()) {
+        whyNot = "it names no player id";
+        return false;
+    }
+    return within(3, player.team, 0, 1, "team") && within(4, player.slot, 0, 9, "batting place") &&
+           within(5, player.position, 1, 12, "position");
+}
+
+bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
+    std::string whyNot;
+    return readEventPlayer(record, player, whyNot);
 }
 
 EventFile readEventFile(std::string_view text) {
@@ -144,8 +161,8 @@ EventFile readEventFile(std::string_view text) {
                             [](const EventRecord& event) { return event.kind() == "play"; });
             if (played) {
                 game.error = at(lineNumber, "a start record after the first play");
-            } else if (!readEventPlayer(record, player)) {
-                game.error = at(lineNumber, "a start record that cannot be read");
+            } else if (std::string whyNot; !readEventPlayer(record, player, whyNot)) {
+                game.error = at(lineNumber, "a start record that cannot be read: " + whyNot);
             } else {
                 game.starters.push_back(player);
             }

@@ -64,5 +64,7 @@ std::string quotedText(std::string_view text);
 // too few fields) carries its error and the other games are still read.
 EventFile readEventFile(std::string_view text);
 
-// The player of a start or sub record; false when its fields are not one.
+// The player of a start or sub record; false with `whyNot` ("the position
+// '14' is not 1 to 12") when its fields are not one.
+bool readEventPlayer(const EventRecord& record, EventPlayer& player, std::string& whyNot);
 bool readEventPlayer(const EventRecord& record, EventPlayer& player);

@@ -210,9 +210,9 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
     for (const EventRecord& record : game.events) {
         EventPlayer player;
         if (record.kind() == "sub") {
-            if (!readEventPlayer(record, player)) {
-                error =
-                    "line " + std::to_string(record.line) + ": a sub record that cannot be read";
+            if (std::string whyNot; !readEventPlayer(record, player, whyNot)) {
+                error = "line " + std::to_string(record.line) +
+                        ": a sub record that cannot be read: " + whyNot;
                 return false;
             }
             if (!join(player, false)) {

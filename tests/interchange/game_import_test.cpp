@@ -464,6 +464,19 @@ INSTANTIATE_TEST_SUITE_P(
                         return replaced(g, "start,gordd002,\"Dee Gordon\",0,2,4", "com,\"gone\"");
                     },
                     "line 1: the visitors have no batter in slot 2"},
+        BadGameCase{"a position that is none",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Jose Altuve\",1,1,4", "\"Jose Altuve\",1,1,14");
+                    },
+                    "line 39: a start record that cannot be read: the position '14' is not 1 to "
+                    "12"},
+        BadGameCase{"a batting place that is none",
+                    [](const std::string& g) {
+                        return replaced(g, "sub,sneec001,\"Cy Sneed\",1,0,1",
+                                        "sub,sneec001,\"Cy Sneed\",1,x,1");
+                    },
+                    "line 57: a sub record that cannot be read: the batting place 'x' is not 0 to "
+                    "9"},
         BadGameCase{"no name",
                     [](const std::string& g) { return replaced(g, "\"Jose Altuve\"", ""); },
                     "line 39: the player 'altuj001' has no name"}));
