@@ -184,14 +184,19 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
                     quotedText(player.name) + " cannot be stored: " + whyNot;
             return false;
         }
-        people.names[player.id] = name;
-        people.teams[player.id] = player.team;
         Player entry;
         setText(entry.name, name);
         entry.uniformNumber = -1;
         entry.position = PositionCode::Bench;
         entry.battingOrder = 0;
-        (player.team == 0 ? document.visitor : document.home).addPlayer(entry);
+        if (!(player.team == 0 ? document.visitor : document.home).addPlayer(entry)) {
+            error = at + " does not fit in " +
+                    (player.team == 0 ? "the visitors'" : "the home team's") + " roster (at most " +
+                    std::to_string(kMaxRosterSize) + " players)";
+            return false;
+        }
+        people.names[player.id] = name;
+        people.teams[player.id] = player.team;
         return true;
     };
     for (const EventPlayer& starter : game.starters) {

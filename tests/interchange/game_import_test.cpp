@@ -563,6 +563,26 @@ TEST(GameLimits, PlaysBeyondWhatAGameFileHoldsAreRefusedSayingSo) {
         << full;
 }
 
+// A team's roster holds 32,767 players: one more on the start records is
+// refused, not left out.
+TEST(GameLimits, APlayerPastAFullRosterIsRefused) {
+    const std::string fixture = fileText(kRetro + "2019HOU.EVA");
+    const std::size_t firstPlay = fixture.find("play,");
+    std::string bench;
+    // The home team's ten starters and relievers who never pitch, one more
+    // than the roster holds.
+    for (int i = 1; i <= kMaxRosterSize - 10 + 1; ++i) {
+        bench += "start,r" + std::to_string(i) + ",\"Reliever\",1,0,1\n";
+    }
+    std::string text = fixture;
+    text.insert(firstPlay, bench);
+    const std::string refused = importedOrRefused(text);
+    EXPECT_NE(refused.find("the player 'r32758' does not fit in the home team's roster (at most "
+                           "32767 players)"),
+              std::string::npos)
+        << refused;
+}
+
 // An error by a fielder the file does not know ("E?") is recorded as a
 // scorer who does not know him would record it: the error without its
 // fielder. The game file it makes reads back.
