@@ -190,11 +190,15 @@ QWidget* TGameDialog::rulesBox() {
     m_placedFrom->setEnabled(m_game.rules.placed != PlacedRunners::None);
     connect(m_placed, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_placedFrom->setEnabled(index != 0); });
-    // Moving the length moves a first placed inning that followed it.
+    // Moving the length moves a first placed inning that followed it, or
+    // one it would pass.
+    m_inningsShown = m_innings->value();
     connect(m_innings, &QSpinBox::valueChanged, this, [this](int innings) {
-        if (m_placedFrom->value() <= innings || m_placed->currentIndex() == 0) {
+        const int from = m_placedFrom->value();
+        if (from == m_inningsShown + 1 || from <= innings) {
             m_placedFrom->setValue(std::min(innings + 1, kInningCount));
         }
+        m_inningsShown = innings;
     });
     auto* layout = new QHBoxLayout(box);
     const auto labelled = [box, layout](const QString& text, QWidget* field) {

@@ -51,6 +51,7 @@ private:
     std::array<QLineEdit*, 4> m_umpires{};
     QSpinBox* m_innings;
     int16_t m_shownUsual = 0;
+    int m_inningsShown = 0;
     QComboBox* m_placed;
     QSpinBox* m_placedFrom;
     QLabel* m_homeSummary;

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -82,6 +83,7 @@ private slots:
     void newGameSetUpWithTwoTeamFilesAndStarted();
     void noPitcherInTheOrderAsksForADesignatedHitter();
     void numberFieldsTakeOnlyWhatTheyCanStore();
+    void theExtraInningRuleIsShownAndStored();
     void aTeamMadeInTheDialogsIsSavedAsEntered();
 
 private:
@@ -263,8 +265,50 @@ void TeamDialogsTest::newGameSetUpWithTwoTeamFilesAndStarted() {
     QCOMPARE(textOf(game.info.homeTeamName), std::string("Harbor Cats"));
     QCOMPARE(game.home.pitcher, game.home.players[0]); // the pitcher leading off
     QCOMPARE(game.visitorHistory.size(), std::size_t(9));
+    // Left alone, the rule stays the default every older game file means.
+    QVERIFY(game.rules.isDefault());
     QVERIFY(std::find(m_sound.clips.begin(), m_sound.clips.end(), SoundClip::StartGame) !=
             m_sound.clips.end());
+}
+
+void TeamDialogsTest::theExtraInningRuleIsShownAndStored() {
+    GameDocument game = gameReadyToStart();
+    game.isNew = 0;
+    game.rules.placed = PlacedRunners::OnSecond;
+    ProgramValues values;
+    {
+        TGameDialog dialog(nullptr, game, values, m_sound);
+        auto* innings = child<QSpinBox>(&dialog, "innings");
+        auto* placed = child<QComboBox>(&dialog, "placedRunners");
+        auto* from = child<QSpinBox>(&dialog, "placedFrom");
+        // Nine innings, the runner on second from the 10th.
+        QCOMPARE(innings->value(), 9);
+        QCOMPARE(placed->currentText(), QStringLiteral("Runner on second"));
+        QCOMPARE(from->value(), 10);
+        // A shorter game moves the first placed inning with it.
+        innings->setValue(7);
+        QCOMPARE(from->value(), 8);
+        child<QPushButton>(&dialog, "ok")->click();
+        QCOMPARE(dialog.result(), int(kResultOk));
+    }
+    QCOMPARE(game.rules, (GameRules{7, PlacedRunners::OnSecond, 0}));
+    {
+        TGameDialog dialog(nullptr, game, values, m_sound);
+        QCOMPARE(child<QSpinBox>(&dialog, "innings")->value(), 7);
+        child<QComboBox>(&dialog, "placedRunners")->setCurrentIndex(2);
+        child<QSpinBox>(&dialog, "placedFrom")->setValue(11);
+        child<QPushButton>(&dialog, "ok")->click();
+    }
+    QCOMPARE(game.rules, (GameRules{7, PlacedRunners::OnFirstAndSecond, 11}));
+    {
+        // No rule: the first placed inning is not offered.
+        TGameDialog dialog(nullptr, game, values, m_sound);
+        child<QComboBox>(&dialog, "placedRunners")->setCurrentIndex(0);
+        QVERIFY(!child<QSpinBox>(&dialog, "placedFrom")->isEnabled());
+        child<QSpinBox>(&dialog, "innings")->setValue(9);
+        child<QPushButton>(&dialog, "ok")->click();
+    }
+    QVERIFY(game.rules.isDefault());
 }
 
 void TeamDialogsTest::numberFieldsTakeOnlyWhatTheyCanStore() {
