@@ -489,7 +489,8 @@ private:
         // A double switch: `i` takes the batting place of the pitcher, who
         // leaves with the new one, or the new pitcher takes the batting place
         // of the man whose position `i` takes.
-        const bool pitchersPlace = !pitching.empty() && inThePlace == pitching;
+        const bool pitchersPlace = history[i].position != PositionCode::Pitcher &&
+                                   !pitching.empty() && inThePlace == pitching;
         for (std::size_t j = i + 1; j < history.size(); ++j) {
             if (pitchingChange(j) &&
                 (leavesTheMound || pitchersPlace || nameOf(history[j]) == holder ||
@@ -553,6 +554,18 @@ private:
 
     void enter(int team, std::size_t entry, const std::string& dueBatter) {
         const LineupHistory& history = m_game.history(sideOf(team));
+        // A reliever who came in and left before he faced a batter (the
+        // other side sent up a pinch hitter) comes in, and goes, first.
+        if (history[entry].position == PositionCode::Pitcher) {
+            for (std::size_t i = m_nextEntry[static_cast<std::size_t>(team)]; i < entry; ++i) {
+                if (thisHalf(history[i]) && !written(team, i) &&
+                    history[i].position == PositionCode::Pitcher &&
+                    nameOf(history[i]) != m_pitcher[static_cast<std::size_t>(team)]) {
+                    m_written.insert(i + 1000 * static_cast<std::size_t>(team));
+                    substitution(history[i], team, dueBatter);
+                }
+            }
+        }
         std::vector<std::size_t> givingWay;
         for (std::size_t i = m_nextEntry[static_cast<std::size_t>(team)]; i < entry; ++i) {
             if (thisHalf(history[i]) && !written(team, i) && givesWayTo(team, i) == entry) {
@@ -1339,6 +1352,35 @@ private:
             enter(fielding, *entered, id(team, atBats[due].batter));
         }
         runnersOwnPlays(inning, team, atBats, atBats[due], last + 1, false, true);
+        if (lastHalf()) {
+            substitutionsAfterTheLastPlay(id(team, atBats[due].batter));
+        }
+    }
+
+    bool lastHalf() const {
+        const auto later = [&](const AtBat& atBat, bool home) {
+            return atBat.inning > m_inning ||
+                   (atBat.inning == m_inning && home && m_battingTeam == 0);
+        };
+        return std::none_of(m_game.visitorAtBats.begin(), m_game.visitorAtBats.end(),
+                            [&](const AtBat& atBat) { return later(atBat, false); }) &&
+               std::none_of(m_game.homeAtBats.begin(), m_game.homeAtBats.end(),
+                            [&](const AtBat& atBat) { return later(atBat, true); });
+    }
+
+    // A game called after a substitution (a pinch hitter announced as the
+    // rain came) ends with it.
+    void substitutionsAfterTheLastPlay(const std::string& dueBatter) {
+        for (int club = 0; club < 2; ++club) {
+            const LineupHistory& history = m_game.history(sideOf(club));
+            for (std::size_t i = m_nextEntry[static_cast<std::size_t>(club)]; i < history.size();
+                 ++i) {
+                if (thisHalf(history[i]) && !written(club, i) &&
+                    history[i].position != PositionCode::Bench) {
+                    enter(club, i, dueBatter);
+                }
+            }
+        }
     }
 
     void earnedRuns() {

@@ -186,9 +186,11 @@ public:
     void run() {
         m_loop.start();
         m_loop.beginTurn();
+        // The last play; no-play records after it only stand beside the
+        // substitutions that end the game.
         std::size_t lastPlay = 0;
         for (std::size_t i = 0; i < m_game.events.size(); ++i) {
-            if (m_game.events[i].kind() == "play") {
+            if (m_game.events[i].kind() == "play" && m_game.events[i].field(6) != "NP") {
                 lastPlay = i;
             }
         }
@@ -206,7 +208,7 @@ public:
             if (!noPlay || pitchedSince(record.field(5))) {
                 enterSubstitutions();
             }
-            if (record.kind() == "play") {
+            if (record.kind() == "play" && i <= lastPlay) {
                 enterPlay(record, i == lastPlay);
             } else if (record.kind() == "radj") {
                 checkPlacedRunner(record);
@@ -315,8 +317,12 @@ private:
         // the last choice, as the dialog does.
         const bool placeTaken = std::any_of(
             m_substitutions.begin(), m_substitutions.end(), [&](const LineupEntry& entry) {
+                const bool pitcherAgain =
+                    entry.position == PositionCode::Pitcher &&
+                    positionFromEvent(player.position) == PositionCode::Pitcher;
                 return entry.side == side && entry.slot == player.slot &&
-                       (entry.slot == 0 || entry.position == PositionCode::PinchHitter ||
+                       (entry.slot == 0 || pitcherAgain ||
+                        entry.position == PositionCode::PinchHitter ||
                         entry.position == PositionCode::PinchRunner);
             });
         if (placeTaken) {

@@ -149,6 +149,17 @@ TEST(GameExport, TheLineupChangesOfOneVisitGoOutTogether) {
              "play,2,0,v5,00,,NP\nsub,hlf,\"Hom Left\",1,7,7\nsub,hrel,\"Hom Relief\",1,1,1\n" +
              threeOuts(2, 0, {5, 6}),
          false},
+        {"a reliever who faced nobody: the visitors sent up a pinch hitter",
+         first + threeOuts(2, 0, {4}) +
+             "play,2,0,v5,00,,NP\nsub,hrel,\"Hom Relief\",1,1,1\nplay,2,0,v5,00,,NP\n"
+             "sub,vph,\"Vis Pinch\",0,5,11\nplay,2,0,vph,00,,NP\n"
+             "sub,hclo,\"Hom Closer\",1,1,1\nplay,2,0,vph,00,X,63/G\n" +
+             threeOuts(2, 0, {6}),
+         false},
+        {"a game called with a pinch hitter announced",
+         first + threeOuts(2, 0, {4, 5, 6}) + "play,2,1,h4,00,X,S8/G\n" +
+             "sub,hph,\"Hom Pinch\",1,5,11\n",
+         false},
         {"the same with the designated hitter",
          first + threeOuts(2, 0, {4}) +
              "play,2,0,v5,00,,NP\nsub,hlf,\"Hom Left\",1,7,7\nsub,hrel,\"Hom Relief\",1,0,1\n" +
