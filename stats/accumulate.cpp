@@ -514,9 +514,15 @@ void addGame(StatsContext& context, const GameDocument& game, int ordinal,
 }
 
 // A file that could not be read adds nothing and is named afterwards.
-// `index` is the game's place in the whole list.
+// `index` is the game's place in the whole list. A game between two other
+// clubs is told by the names in its header and not read further.
 void addFile(StatsContext& context, const std::string& path, std::size_t index,
              UnplacedCredits* unplaced) {
+    GameInfo header;
+    if (readGameHeader(path, header) && !sameText(header.visitorTeamName, context.teamName) &&
+        !sameText(header.homeTeamName, context.teamName)) {
+        return;
+    }
     if (const auto game = readGameAlone(path)) {
         addGame(context, *game, static_cast<int>(index) + 1, unplaced);
     } else {
@@ -622,6 +628,75 @@ void AccumulateStatistics(StatsContext& context) {
         joinRun(context, runs[r]);
     }
     finishStatistics(context);
+}
+
+std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& gameFiles,
+                                              int16_t inningsPerGame,
+                                              std::vector<std::string>& unreadFiles) {
+    // Each run keeps a context for every club its games hold, in the order
+    // it met them; joined in list order, the clubs stand in the order the
+    // whole list meets them, and each one's rows and counts are those of a
+    // run of its own over the same list.
+    struct ClubsRun {
+        std::vector<SeasonRun> clubs;
+        std::vector<std::string> unread;
+
+        SeasonRun& club(const PlayerName& name) {
+            for (SeasonRun& run : clubs) {
+                if (sameText(run.context.teamName, name)) {
+                    return run;
+                }
+            }
+            SeasonRun& run = clubs.emplace_back();
+            run.context.teamName = name;
+            return run;
+        }
+    };
+    const std::vector<GameRun> parts = statisticsRuns(gameFiles.size());
+    std::vector<ClubsRun> runs(parts.size());
+    const auto crashes = inParallel(parts.size(), [&](std::size_t r) {
+        ClubsRun& run = runs[r];
+        for (std::size_t i = parts[r].first; i < parts[r].end; ++i) {
+            const auto game = readGameAlone(gameFiles[i]);
+            if (!game) {
+                run.unread.push_back(gameFiles[i]);
+                continue;
+            }
+            const int ordinal = static_cast<int>(i) + 1;
+            SeasonRun& visitors = run.club(game->visitor.header.name);
+            addGame(visitors.context, *game, ordinal, &visitors.unplaced);
+            // A game between two clubs of the same name is the visitors' alone.
+            if (!sameText(game->home.header.name, game->visitor.header.name)) {
+                SeasonRun& home = run.club(game->home.header.name);
+                addGame(home.context, *game, ordinal, &home.unplaced);
+            }
+        }
+    });
+    std::vector<StatsContext> season;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (crashes[r]) {
+            std::rethrow_exception(crashes[r]);
+        }
+        for (const SeasonRun& club : runs[r].clubs) {
+            auto into = std::find_if(season.begin(), season.end(), [&](const StatsContext& c) {
+                return sameText(c.teamName, club.context.teamName);
+            });
+            if (into == season.end()) {
+                StatsContext& added = season.emplace_back();
+                added.teamName = club.context.teamName;
+                added.gameFiles = gameFiles;
+                into = season.end() - 1;
+            }
+            joinRun(*into, club);
+        }
+        unreadFiles.insert(unreadFiles.end(), runs[r].unread.begin(), runs[r].unread.end());
+    }
+    for (StatsContext& club : season) {
+        club.inningsPerGame = inningsPerGame;
+        club.unreadFiles = unreadFiles;
+        finishStatistics(club);
+    }
+    return season;
 }
 
 void RecomputeEra(StatsContext& context) {

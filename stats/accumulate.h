@@ -4,6 +4,7 @@
 #include "stats/stats_context.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // Adding up a season. AccumulateStatistics adds every game of the context
@@ -39,6 +40,14 @@ void accumulateDocument(StatsContext& context, const GameDocument& game, int ord
 // when the other side has not batted twice: the box score of a game counts
 // by the same rules as the season. A context holds one side.
 void accumulateSide(StatsContext& context, const GameDocument& game, Side side);
+
+// The statistics of every club the games hold, each file read once: in the
+// order the list first meets the clubs, each context as AccumulateStatistics
+// of that club over the same list leaves it (TEAM TOTALS and ratios
+// included). Files that cannot be read are listed once in `unreadFiles`.
+std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& gameFiles,
+                                              int16_t inningsPerGame,
+                                              std::vector<std::string>& unreadFiles);
 
 // Appends the TEAM TOTALS rows and works out every ratio.
 void finishStatistics(StatsContext& context);

@@ -2,6 +2,7 @@
 #include "support/sample_records.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -314,6 +315,51 @@ TEST_F(SeasonTest, AGameFileNamedTwiceIsCountedOnce) {
     const json twice = stats("Harbor Cats", gameA() + " " + gameB() + " " + copied);
     EXPECT_EQ(row(twice["batting"], "TEAM TOTALS")["GP"], 3);
     EXPECT_EQ(plot(" " + gameA() + " " + copied)["outs"].size(), 2 * plottedOnce["outs"].size());
+}
+
+TEST_F(SeasonTest, EveryClubFromOneReadIsEachClubsOwnRun) {
+    const std::string games = gameA() + " " + gameB();
+    const auto result = kvbtool("stats --all --json " + games);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const json all = json::parse(result.out);
+    ASSERT_EQ(all["clubs"].size(), 2u);
+    // In the order the games meet them: the Hawks visit in the first.
+    EXPECT_EQ(all["clubs"][0]["team"], "River Hawks");
+    EXPECT_EQ(all["clubs"][1]["team"], "Harbor Cats");
+    for (const json& club : all["clubs"]) {
+        const json own = stats(club["team"], games);
+        EXPECT_EQ(club["batting"], own["batting"]) << club["team"];
+        EXPECT_EQ(club["pitching"], own["pitching"]) << club["team"];
+    }
+    const auto text = kvbtool("stats --all --pitching " + games);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(text.out.starts_with("River Hawks\r\nPITCHERS,")) << text.out.substr(0, 40);
+    EXPECT_NE(text.out.find("\r\n\r\nHarbor Cats\r\nPITCHERS,"), std::string::npos);
+}
+
+// A club's statistics read no more of another pairing's game than the team
+// names at its start: a file cut short after them adds nothing to the Cats
+// and is not named, while it is the Owls' own unreadable game.
+TEST_F(SeasonTest, AGameOfOtherClubsIsToldByItsHeader) {
+    const std::string owlsText = folder->file("owls.txt");
+    {
+        std::ifstream hawks(kScripts + "hawks.txt");
+        std::ofstream owls(owlsText);
+        std::string line;
+        std::getline(hawks, line);
+        owls << "Lake Owls\n" << hawks.rdbuf();
+    }
+    run("import " + owlsText + " " + folder->file("owls.tem"));
+    const std::string owlsGame = folder->file("owls_at_hawks.gam");
+    run("newgame --visitor " + folder->file("owls.tem") + " --home " + folder->file("hawks.tem") +
+        " " + owlsGame);
+    std::filesystem::resize_file(owlsGame, 200);
+    const auto cats = kvbtool("stats --json --team \"Harbor Cats\" " + gameA() + " " + owlsGame);
+    EXPECT_EQ(cats.status, 0);
+    EXPECT_EQ(cats.err, "");
+    const auto owls = kvbtool("stats --json --team \"Lake Owls\" " + gameA() + " " + owlsGame);
+    EXPECT_EQ(owls.status, 1);
+    EXPECT_NE(owls.err.find("could not be read"), std::string::npos) << owls.err;
 }
 
 TEST_F(SeasonTest, AGameThatCannotBeReadIsNamedOnStandardError) {

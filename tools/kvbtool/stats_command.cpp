@@ -7,11 +7,18 @@
 #include "stats/stats_sort.h"
 
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 // kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json] GAME.gam...
+// kvbtool stats --all [--pitching] [--sort KEY] [--innings N] [--json] GAME.gam...
+//
+// With --all, every club the games hold, each file read once: the tables of
+// each club in the order the games first meet them, as a run of its own with
+// --team would give them; the JSON is {"clubs": [{"team", "batting",
+// "pitching"}]}, the text each club's name on a line of its own and its table.
 //
 // Accumulates the games, in the order given, for the club NAME as the
 // Statistics window does; a game file named twice counts once. Without --json it writes the shown
@@ -23,8 +30,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kStatsUsage = "usage: kvbtool stats --team NAME [--pitching] [--sort KEY] "
-                                    "[--innings N] [--json] GAME.gam...";
+constexpr const char* kStatsUsage = "usage: kvbtool stats --team NAME|--all [--pitching] "
+                                    "[--sort KEY] [--innings N] [--json] GAME.gam...";
 
 // The 32-bit value as its shortest decimal, so a reader gets back the very
 // float the tables hold.
@@ -133,6 +140,7 @@ void jsonTable(std::string& out, std::string_view key, const std::vector<Row>& r
 
 struct StatsOptions {
     std::optional<std::string> team;
+    bool allClubs = false;
     bool pitching = false;
     std::optional<std::string> sort;
     int innings = 9;
@@ -142,6 +150,52 @@ struct StatsOptions {
 
 int usageError(const std::string& what) {
     return fail("stats: " + what + " (" + kStatsUsage + ")");
+}
+
+void sortTables(StatsContext& context, int battingKey, int pitchingKey) {
+    context.showBatting = 1;
+    SortStatistics(context, battingKey);
+    context.showBatting = 0;
+    SortStatistics(context, pitchingKey);
+}
+
+void jsonTables(std::string& out, const StatsContext& context) {
+    jsonTable(out, "batting", context.batting, kBattingJson);
+    out += ",\n";
+    jsonTable(out, "pitching", context.pitching, kPitchingJson);
+}
+
+int everyClub(const StatsOptions& options, int battingKey, int pitchingKey) {
+    std::vector<std::string> unread;
+    std::vector<StatsContext> clubs = accumulateEveryClub(
+        eachFileOnce(options.games), static_cast<int16_t>(options.innings), unread);
+    for (const std::string& file : unread) {
+        std::fprintf(stderr, "kvbtool: stats: %s could not be read and adds nothing\n",
+                     file.c_str());
+    }
+    if (clubs.empty()) {
+        return fail("stats: none of the games given could be read");
+    }
+    std::string out = options.json ? "{\n  \"clubs\": [" : "";
+    for (std::size_t c = 0; c < clubs.size(); ++c) {
+        StatsContext& club = clubs[c];
+        sortTables(club, battingKey, pitchingKey);
+        const std::string name = utf8FromCp1252(textOf(club.teamName));
+        if (options.json) {
+            out += c == 0 ? "\n{\n  \"team\": " : ",\n{\n  \"team\": ";
+            out += ordered_json(name).dump() + ",\n";
+            jsonTables(out, club);
+            out += "\n}";
+        } else {
+            club.showBatting = options.pitching ? 0 : 1;
+            out += (c == 0 ? "" : "\r\n") + name + "\r\n" + exportText(club) + "\r\n";
+        }
+    }
+    if (options.json) {
+        out += "\n  ]\n}\n";
+    }
+    std::cout << out;
+    return 0;
 }
 
 } // namespace
@@ -168,6 +222,8 @@ int runStats(const std::vector<std::string>& args) {
             }
         } else if (arg == "--pitching") {
             options.pitching = true;
+        } else if (arg == "--all") {
+            options.allClubs = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg.starts_with("--")) {
@@ -176,12 +232,11 @@ int runStats(const std::vector<std::string>& args) {
             options.games.push_back(arg);
         }
     }
-    if (!options.team) {
-        return usageError("no team given");
+    if (options.team && options.allClubs) {
+        return usageError("--team and --all do not go together");
     }
-    const auto teamName = cp1252FromUtf8(*options.team);
-    if (!teamName) {
-        return usageError("the team name '" + *options.team + "' cannot be a stored name");
+    if (!options.team && !options.allClubs) {
+        return usageError("no team given");
     }
     if (options.games.empty()) {
         return usageError("no game given");
@@ -197,6 +252,13 @@ int runStats(const std::vector<std::string>& args) {
         (options.pitching ? pitchingKey : battingKey) = key;
     }
 
+    if (options.allClubs) {
+        return everyClub(options, battingKey, pitchingKey);
+    }
+    const auto teamName = cp1252FromUtf8(*options.team);
+    if (!teamName) {
+        return usageError("the team name '" + *options.team + "' cannot be a stored name");
+    }
     StatsContext context;
     setText(context.teamName, *teamName);
     for (const std::string& game : eachFileOnce(options.games)) {
@@ -208,16 +270,11 @@ int runStats(const std::vector<std::string>& args) {
         !refusal.empty()) {
         return fail("stats: " + refusal);
     }
-    context.showBatting = 1;
-    SortStatistics(context, battingKey);
-    context.showBatting = 0;
-    SortStatistics(context, pitchingKey);
+    sortTables(context, battingKey, pitchingKey);
 
     if (options.json) {
         std::string tables = "{\n";
-        jsonTable(tables, "batting", context.batting, kBattingJson);
-        tables += ",\n";
-        jsonTable(tables, "pitching", context.pitching, kPitchingJson);
+        jsonTables(tables, context);
         tables += "\n}\n";
         std::cout << tables;
     } else {

@@ -38,9 +38,13 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  --no-hit-to         as with the Hit To option off: no hit locations asked\n"},
     {"stats",
      "kvbtool stats --team NAME [--pitching] [--sort KEY] [--innings N] [--json]\n"
-     "              GAME.gam...\n",
+     "              GAME.gam...\n"
+     "kvbtool stats --all [--pitching] [--sort KEY] [--innings N] [--json] GAME.gam...\n",
      "Writes the club NAME's season statistics over the games, as the Statistics\n"
      "window's Export writes them (comma-separated, CR LF lines).\n"
+     "  --all               every club the games hold, each file read once: each\n"
+     "                      club's name on a line, then its table; with --json\n"
+     "                      {\"clubs\": [{\"team\", \"batting\", \"pitching\"}]}\n"
      "  --pitching          the pitching table instead of the batting table\n"
      "  --sort KEY          a Sort By choice (default \"Batting Avg\", or \"ERA\")\n"
      "  --innings N         innings a game for the ERA, 1 to 9 (default 9)\n"
