@@ -3,6 +3,7 @@
 #include "data/cp1252.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -92,6 +93,48 @@ std::optional<std::string> teamName(const std::map<std::string, std::string>& te
     return stored;
 }
 
+// Why the starting lineups are not nine batting places and positions of
+// each team, each taken once, with at most the pitcher out of the order;
+// nothing when they are.
+std::optional<std::string> startingLineupFault(const EventGame& game) {
+    std::array<std::array<bool, 10>, 2> placeTaken{};
+    std::array<std::array<bool, 11>, 2> positionTaken{};
+    std::map<std::pair<int, std::string>, int> positionOf;
+    for (const EventPlayer& starter : game.starters) {
+        const std::string at = "line " + std::to_string(starter.line) + ": ";
+        const std::string team = starter.team == 0 ? "the visitors'" : "the home team's";
+        const auto t = static_cast<std::size_t>(starter.team);
+        if (const auto earlier = positionOf.find({starter.team, starter.id});
+            earlier != positionOf.end()) {
+            const bool twoWay = (earlier->second == 10 && starter.position == 1) ||
+                                (earlier->second == 1 && starter.position == 10);
+            return at + "the player " + quotedText(starter.id) +
+                   (twoWay ? " starts both as designated hitter and as pitcher, which a game "
+                             "file cannot hold"
+                           : " has two start records");
+        }
+        positionOf[{starter.team, starter.id}] = starter.position;
+        if (starter.position > 10) {
+            return at + "a pinch hitter or pinch runner does not start the game";
+        }
+        if (starter.slot == 0 && starter.position != 1) {
+            return at + "only the pitcher starts out of the batting order (place 0)";
+        }
+        if (starter.slot != 0) {
+            if (placeTaken[t][static_cast<std::size_t>(starter.slot)]) {
+                return at + team + " batting place " + std::to_string(starter.slot) +
+                       " is taken twice";
+            }
+            placeTaken[t][static_cast<std::size_t>(starter.slot)] = true;
+        }
+        if (positionTaken[t][static_cast<std::size_t>(starter.position)]) {
+            return at + team + " position " + std::to_string(starter.position) + " is taken twice";
+        }
+        positionTaken[t][static_cast<std::size_t>(starter.position)] = true;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::map<std::string, std::string> readTeamFile(std::string_view text) {
@@ -159,16 +202,12 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
     }
     // Everyone on the start and sub records joins his team's roster once,
     // in the order he first appears; a player stays with one team.
-    auto join = [&](const EventPlayer& player, bool starting) {
+    auto join = [&](const EventPlayer& player) {
         const std::string at =
             "line " + std::to_string(player.line) + ": the player " + quotedText(player.id);
         if (const auto known = people.teams.find(player.id); known != people.teams.end()) {
             if (known->second != player.team) {
                 error = at + " is on both teams";
-                return false;
-            }
-            if (starting) {
-                error = at + " has two start records";
                 return false;
             }
             return true;
@@ -199,8 +238,12 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
         people.teams[player.id] = player.team;
         return true;
     };
+    if (const auto fault = startingLineupFault(game)) {
+        error = *fault;
+        return false;
+    }
     for (const EventPlayer& starter : game.starters) {
-        if (!join(starter, true)) {
+        if (!join(starter)) {
             return false;
         }
         Team& side = starter.team == 0 ? document.visitor : document.home;
@@ -220,7 +263,7 @@ bool setUpImportedGame(const EventGame& game, const std::map<std::string, std::s
                         ": a sub record that cannot be read: " + whyNot;
                 return false;
             }
-            if (!join(player, false)) {
+            if (!join(player)) {
                 return false;
             }
         }

@@ -477,6 +477,35 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "line 57: a sub record that cannot be read: the batting place 'x' is not 0 to "
                     "9"},
+        BadGameCase{"two starters in one batting place",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Dee Gordon\",0,2,4", "\"Dee Gordon\",0,1,4");
+                    },
+                    "line 30: the visitors' batting place 1 is taken twice"},
+        BadGameCase{"two starters at one position",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Dee Gordon\",0,2,4", "\"Dee Gordon\",0,2,6");
+                    },
+                    "line 30: the visitors' position 6 is taken twice"},
+        BadGameCase{"a starter out of the order who is no pitcher",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Daniel Vogelbach\",0,6,10",
+                                        "\"Daniel Vogelbach\",0,0,10");
+                    },
+                    "line 34: only the pitcher starts out of the batting order (place 0)"},
+        BadGameCase{"a pinch hitter on a start record",
+                    [](const std::string& g) {
+                        return replaced(g, "\"Daniel Vogelbach\",0,6,10",
+                                        "\"Daniel Vogelbach\",0,6,11");
+                    },
+                    "line 34: a pinch hitter or pinch runner does not start the game"},
+        BadGameCase{"a pitcher who is his own designated hitter",
+                    [](const std::string& g) {
+                        return replaced(g, "start,voged001,\"Daniel Vogelbach\"",
+                                        "start,gonzm005,\"Marco Gonzales\"");
+                    },
+                    "line 38: the player 'gonzm005' starts both as designated hitter and as "
+                    "pitcher, which a game file cannot hold"},
         BadGameCase{"no name",
                     [](const std::string& g) { return replaced(g, "\"Jose Altuve\"", ""); },
                     "line 39: the player 'altuj001' has no name"}));
@@ -563,19 +592,19 @@ TEST(GameLimits, PlaysBeyondWhatAGameFileHoldsAreRefusedSayingSo) {
         << full;
 }
 
-// A team's roster holds 32,767 players: one more on the start records is
+// A team's roster holds 32,767 players: one more on the sub records is
 // refused, not left out.
 TEST(GameLimits, APlayerPastAFullRosterIsRefused) {
     const std::string fixture = fileText(kRetro + "2019HOU.EVA");
-    const std::size_t firstPlay = fixture.find("play,");
-    std::string bench;
-    // The home team's ten starters and relievers who never pitch, one more
-    // than the roster holds.
+    const std::size_t secondPlay = fixture.find("play,", fixture.find("play,") + 1);
+    std::string relievers;
+    // The home team's ten starters and relievers, one more than the roster
+    // holds.
     for (int i = 1; i <= kMaxRosterSize - 10 + 1; ++i) {
-        bench += "start,r" + std::to_string(i) + ",\"Reliever\",1,0,1\n";
+        relievers += "sub,r" + std::to_string(i) + ",\"Reliever\",1,0,1\n";
     }
     std::string text = fixture;
-    text.insert(firstPlay, bench);
+    text.insert(secondPlay, relievers);
     const std::string refused = importedOrRefused(text);
     EXPECT_NE(refused.find("the player 'r32758' does not fit in the home team's roster (at most "
                            "32767 players)"),
