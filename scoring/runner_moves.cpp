@@ -118,8 +118,11 @@ void askRunners(ScoringContext& context, AtBat& batter, const RunnersOnBaseList&
     // A list already short spoils the whole step: nobody else is asked.
     for (int i = 0; i < runners.count && !context.actionsShort; ++i) {
         AtBat& runner = runnerAt(context, runners.index[static_cast<std::size_t>(i)]);
-        const auto answer =
-            context.prompts.askRunnerBase(runnerName(runner), runner.base, question.outOffered);
+        const auto answer = isPlacedRunner(runner.reachCode)
+                                ? context.prompts.askPlacedRunnerBase(
+                                      runnerName(runner), runner.base, question.outOffered)
+                                : context.prompts.askRunnerBase(runnerName(runner), runner.base,
+                                                                question.outOffered);
         if (answer.kind == RunnerBaseAnswer::Kind::Out && question.outOffered) {
             if (!stepHasRoom(context, runner, 1)) {
                 continue;

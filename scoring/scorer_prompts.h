@@ -66,6 +66,12 @@ public:
         (void)runnerName, (void)base, (void)outOffered;
         return RunnerBaseAnswer::closed();
     }
+    // The same for a runner the extra-inning rule put on base, whom the
+    // diamond on screen marks as such; answered alike everywhere else.
+    virtual RunnerBaseAnswer askPlacedRunnerBase(const std::string& runnerName, int16_t base,
+                                                 bool outOffered) {
+        return askRunnerBase(runnerName, base, outOffered);
+    }
     // The Runner Out dialog for the named runner: one of the runner-out
     // codes, or empty for Cancel.
     virtual std::optional<OutCode> askRunnerOut(const std::string& runnerName) {

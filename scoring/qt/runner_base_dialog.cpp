@@ -47,7 +47,7 @@ QPoint besideThePanel(const QRect& panel, QSize diamond) {
 } // namespace
 
 TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerName, int base,
-                                     bool outOffered, RunnerDialogPositions& positions)
+                                     bool outOffered, RunnerDialogPositions& positions, bool placed)
     : ModalDialog(parent), m_base(base), m_positions(positions) {
     setWindowTitle(QString::fromStdString(runnerName) + QStringLiteral(" Goes To ?"));
 
@@ -75,6 +75,17 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
         runner->move(corner.x, corner.y);
         // The bases' boxes stay clickable where the runner overlaps them.
         runner->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (placed) {
+            // The mark the scorecard gives a runner the extra-inning rule
+            // put on base, beside the runner.
+            auto* mark = new QLabel(QStringLiteral("PL"), field);
+            mark->setObjectName(QStringLiteral("placedMark"));
+            mark->setToolTip(QStringLiteral("Placed on base by the extra-inning rule"));
+            mark->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
+            mark->adjustSize();
+            mark->move(base == 1 ? corner.x - mark->width() : corner.x + 50, corner.y + 4);
+            mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
     }
 
     for (int k = 1; k <= 4; ++k) {
@@ -126,8 +137,9 @@ void TRunnerBaseDialog::done(int result) {
 }
 
 RunnerBaseAnswer runRunnerBaseDialog(QWidget* owner, const std::string& runnerName, int base,
-                                     bool outOffered, RunnerDialogPositions& positions) {
-    TRunnerBaseDialog dialog(owner, runnerName, base, outOffered, positions);
+                                     bool outOffered, RunnerDialogPositions& positions,
+                                     bool placed) {
+    TRunnerBaseDialog dialog(owner, runnerName, base, outOffered, positions, placed);
     dialog.exec();
     return dialog.answer();
 }

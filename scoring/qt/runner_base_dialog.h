@@ -19,8 +19,9 @@ class TRunnerBaseDialog : public ModalDialog {
 public:
     static constexpr int kOutResult = 111;
 
+    // `placed`: a runner the extra-inning rule put on base, marked so.
     TRunnerBaseDialog(QWidget* parent, const std::string& runnerName, int base, bool outOffered,
-                      RunnerDialogPositions& positions);
+                      RunnerDialogPositions& positions, bool placed = false);
 
     // The base chosen, Out, or Closed when it was shut without a choice
     // (Escape gives 2 like the second-base box, so the result alone does
@@ -39,4 +40,5 @@ private:
 
 // Runs the dialog owned by `owner`.
 RunnerBaseAnswer runRunnerBaseDialog(QWidget* owner, const std::string& runnerName, int base,
-                                     bool outOffered, RunnerDialogPositions& positions);
+                                     bool outOffered, RunnerDialogPositions& positions,
+                                     bool placed = false);

@@ -13,8 +13,18 @@ ScoringDialogPrompts::ScoringDialogPrompts(QWidget* owner, Sound& sound,
 
 RunnerBaseAnswer ScoringDialogPrompts::askRunnerBase(const std::string& runnerName, int16_t base,
                                                      bool outOffered) {
+    return runnerDiamond(runnerName, base, outOffered, false);
+}
+
+RunnerBaseAnswer ScoringDialogPrompts::askPlacedRunnerBase(const std::string& runnerName,
+                                                           int16_t base, bool outOffered) {
+    return runnerDiamond(runnerName, base, outOffered, true);
+}
+
+RunnerBaseAnswer ScoringDialogPrompts::runnerDiamond(const std::string& runnerName, int16_t base,
+                                                     bool outOffered, bool placed) {
     const RunnerBaseAnswer answer =
-        runRunnerBaseDialog(owner(), runnerName, base, outOffered, m_positions);
+        runRunnerBaseDialog(owner(), runnerName, base, outOffered, m_positions, placed);
     if (answer.kind == RunnerBaseAnswer::Kind::Out) {
         // How he was out is asked where the scorer was just looking.
         m_positions.runnerOut = m_positions.runnerDiamond.value_or(m_positions.runnerOut);

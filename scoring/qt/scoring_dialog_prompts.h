@@ -24,6 +24,8 @@ public:
 
     RunnerBaseAnswer askRunnerBase(const std::string& runnerName, int16_t base,
                                    bool outOffered) override;
+    RunnerBaseAnswer askPlacedRunnerBase(const std::string& runnerName, int16_t base,
+                                         bool outOffered) override;
     std::optional<OutCode> askRunnerOut(const std::string& runnerName) override;
     std::vector<PositionCode> enterFielders() override;
     std::optional<PositionCode> chargeError() override;
@@ -38,6 +40,9 @@ public:
                    const std::vector<std::string>& losingRows) override;
 
 private:
+    RunnerBaseAnswer runnerDiamond(const std::string& runnerName, int16_t base, bool outOffered,
+                                   bool placed);
+
     Sound& m_sound;
     RunnerDialogPositions& m_positions;
     HitLocationHook m_hitLocation;

@@ -332,6 +332,16 @@ void ScoringDialogsTest::runnerDiamondShowsTheRunnerAtHisBase() {
         auto* field = child<QLabel>(&dialog, "field");
         QCOMPARE(field->size(), QSize(field_picture::kWidth, field_picture::kHeight));
         QVERIFY(dialog.rect().contains(field->geometry()));
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("placedMark")) == nullptr);
+
+        // A runner the extra-inning rule placed carries his mark beside him,
+        // on the picture.
+        TRunnerBaseDialog placed(nullptr, "Al Reyes", runnerCase.base, true, positions, true);
+        placed.show();
+        auto* mark = child<QLabel>(&placed, "placedMark");
+        QVERIFY(mark != nullptr);
+        QCOMPARE(mark->text(), QStringLiteral("PL"));
+        QVERIFY(QRect(QPoint(0, 0), field->size()).contains(mark->geometry()));
     }
 }
 
