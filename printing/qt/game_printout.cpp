@@ -108,8 +108,10 @@ void GamePrintout::drawPage(QPainter& painter, int number, const GameSheetLayout
 
     // The header: the date, the page and the game's file.
     painter.setFont(m_fonts.title);
+    // The date ends as far in from the right edge as the page line starts
+    // from the left: inside what a printer prints, clear of the edge it clips.
     const QString date = todaysDate();
-    drawTextAt(painter, pageWidth - painter.fontMetrics().horizontalAdvance(date),
+    drawTextAt(painter, pageWidth - c.left - painter.fontMetrics().horizontalAdvance(date),
                lines.title - 2 * h, date);
     drawTextAt(painter, c.left, lines.title - 2 * h,
                QStringLiteral("Page %1, %2").arg(number).arg(m_title));
@@ -147,8 +149,10 @@ void GamePrintout::drawPage(QPainter& painter, int number, const GameSheetLayout
             std::min(sheet.blocks.right[static_cast<std::size_t>(i)], page.endX) - page.shift;
         // The last inning's heading sits 4 units higher than the others.
         const int headingY = i == sheet.lastInning ? lines.header : lines.header + 4;
-        drawTextCentred(painter, (left + right) / 2, headingY,
-                        QStringLiteral("Inning %1").arg(i + 1));
+        // "Inning 10" and later fill a one-cell block: kept clear of its lines.
+        const int clear = m_fonts.w / 4;
+        drawCentredFitted(painter, left + clear, right - clear, headingY,
+                          QStringLiteral("Inning %1").arg(i + 1));
         if (left > c.grid) {
             painter.setPen(QPen(Qt::black, 1));
             painter.drawLine(left, lines.header, left, b);
@@ -192,6 +196,7 @@ void GamePrintout::drawRows(QPainter& painter, const GameSheetLayout& sheet, con
             painter.drawImage(x - page.shift, top, m_blankCell);
         }
         int y = top;
+        std::pair<int, int> entryRoom;
         for (std::size_t k = 0; k < row.lines.size(); ++k) {
             const Player& player = row.lines[k];
             const bool substitute = k > 0;
@@ -203,6 +208,9 @@ void GamePrintout::drawRows(QPainter& painter, const GameSheetLayout& sheet, con
                 painter.drawLine(c.left, y + h, c.grid, y + h);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(Qt::black);
+                entryRoom = player.entryTop == 1
+                                ? std::pair{c.tab3 + m_fonts.w / 8, c.grid - kTriangle - 2}
+                                : std::pair{c.tab3 + kTriangle + 2, c.grid - m_fonts.w / 8};
                 if (player.entryTop == 1) {
                     painter.drawPolygon(QPolygon({QPoint(c.grid, y), QPoint(c.grid, y + kTriangle),
                                                   QPoint(c.grid - kTriangle, y)}));
@@ -217,7 +225,12 @@ void GamePrintout::drawRows(QPainter& painter, const GameSheetLayout& sheet, con
             drawTextAt(painter, c.left, y, bytes(texts.number));
             drawFittedText(painter, c.tab1, y, c.tab2 - c.tab1 - m_fonts.w / 4, bytes(texts.name));
             drawTextAt(painter, c.tab2, y, bytes(texts.position));
-            drawTextAt(painter, c.tab3, y, bytes(texts.entryInning));
+            if (substitute) {
+                // The inning he came in, beside the triangle that tells the
+                // half: two digits fit between the triangle and the line.
+                drawCentredFitted(painter, entryRoom.first, entryRoom.second, y,
+                                  bytes(texts.entryInning).trimmed());
+            }
             y += h;
         }
     }

@@ -42,7 +42,10 @@ void drawTableHeader(QPainter& painter, const SheetFonts& fonts, int y) {
     painter.setFont(fonts.text);
     drawTextAt(painter, c.left, y, QStringLiteral(" #"));
     drawTextAt(painter, c.tab1, y, QStringLiteral("Player's Name"));
-    drawTextAt(painter, c.tab2, y, QStringLiteral("Pos"));
+    // The column is two W wide and the frame's lines run down both its
+    // sides: the heading keeps a quarter W clear of each.
+    drawCentredFitted(painter, c.tab2 + fonts.w / 4, c.tab3 - fonts.w / 4, y,
+                      QStringLiteral("Pos"));
     drawTextAt(painter, c.tab3, y, QStringLiteral(" S"));
 }
 
@@ -62,5 +65,26 @@ void drawFittedText(QPainter& painter, int x, int y, int width, const QString& t
         }
     }
     drawTextAt(painter, x, y, painter.fontMetrics().elidedText(text, Qt::ElideRight, width));
+    painter.restore();
+}
+
+void drawCentredFitted(QPainter& painter, int left, int right, int y, const QString& text) {
+    painter.save();
+    QFont font = painter.font();
+    const int width = right - left;
+    const int pixels = font.pixelSize();
+    for (int stretch = 100; stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        painter.setFont(font);
+        if (painter.fontMetrics().horizontalAdvance(text) <= width) {
+            break;
+        }
+    }
+    for (int size = pixels;
+         size > pixels * 2 / 3 && painter.fontMetrics().horizontalAdvance(text) > width; --size) {
+        font.setPixelSize(size - 1);
+        painter.setFont(font);
+    }
+    drawTextCentred(painter, (left + right) / 2, y, text);
     painter.restore();
 }

@@ -29,7 +29,7 @@ SheetFonts sheetFonts(QPaintDevice& device);
 QString todaysDate();
 
 // The player table's heading " #", "Player's Name", "Pos", " S", each at its
-// tab stop.
+// tab stop; "Pos" fitted between the lines of its narrow column.
 void drawTableHeader(QPainter& painter, const SheetFonts& fonts, int y);
 
 // The light grey band under a starter's line, from the left margin to the
@@ -39,3 +39,8 @@ void fillStarterLine(QPainter& painter, const SheetColumns& columns, int y, int 
 // A text that must fit a column: narrowed to its width, and shortened
 // only when even the narrowest face is too wide.
 void drawFittedText(QPainter& painter, int x, int y, int width, const QString& text);
+
+// A text centred between `left` and `right` that keeps inside them: narrowed
+// as drawFittedText narrows it, then a pixel smaller at a time, down to two
+// thirds of its size.
+void drawCentredFitted(QPainter& painter, int left, int right, int y, const QString& text);

@@ -71,7 +71,9 @@ CellGeometry paperCellGeometry() {
                   print_cell_picture::kBoxPitch * print_cell_picture::kCountRows + 1);
     g.topCentreX = r / 2;
     g.topTextY = 3;
-    g.advanceTexts = {QPoint(95, 68), QPoint(40, 68), QPoint(43, 114)};
+    // Beside the base paths, as the screen's box has them: to second above
+    // first base right of its path, to third and home left of theirs.
+    g.advanceTexts = {QPoint(104, 68), QPoint(10, 68), QPoint(10, 104)};
     g.hitLinePen = QPen(Qt::blue, 1);
     // The panel's home plate (91, 137) is the box's (82, 127).
     g.hitOffset = QPoint(-9, -10);

@@ -61,12 +61,19 @@ public:
         }
     }
 
+    // A row of the table; the batting table's group edges are doubled.
     void row(int rowTop, const PlayerName& name,
-             const std::array<std::string, kStatsColumns>& cells) {
+             const std::array<std::string, kStatsColumns>& cells, bool grouped) {
         drawTextAt(p, m.margin() + 20, textY(rowTop), fromRecordText(name));
+        // A season's totals ("12377", "745.00") are wider than three W of
+        // the bold face: they narrow to stay inside their cell's lines.
+        const int clear = m.charWidth / 8;
         for (int c = 1; c <= kStatsColumns; ++c) {
-            centred(left(c), left(c) + m.columnWidth(), rowTop,
-                    QString::fromStdString(cells[static_cast<std::size_t>(c - 1)]));
+            const bool doubled = grouped && std::find(kGroupEdges.begin(), kGroupEdges.end(),
+                                                      c - 1) != kGroupEdges.end();
+            drawCentredFitted(p, gridX(c - 1) + (doubled ? kDoubledBy : 0) + clear,
+                              gridX(c) - clear, textY(rowTop),
+                              QString::fromStdString(cells[static_cast<std::size_t>(c - 1)]));
         }
     }
 
@@ -126,10 +133,12 @@ void StatsPrintout::printPage(QPainter& painter, int page, QSize pageSize, QRect
     painter.setFont(dateFont);
     const QString date = todaysDate();
     const QFontMetrics dateMetrics = painter.fontMetrics();
-    drawTextAt(painter, pw - dateMetrics.horizontalAdvance(date) * 6 / 5, dateMetrics.height(),
+    // The date ends as far in from the right edge as the page number starts
+    // from the left, inside what a printer prints.
+    const int margin = 4 * dateMetrics.averageCharWidth();
+    drawTextAt(painter, pw - margin - dateMetrics.horizontalAdvance(date), dateMetrics.height(),
                date);
-    drawTextAt(painter, 4 * dateMetrics.averageCharWidth(), dateMetrics.height(),
-               QStringLiteral("Page %1").arg(page));
+    drawTextAt(painter, margin, dateMetrics.height(), QStringLiteral("Page %1").arg(page));
 
     painter.setFont(tableFont);
     StatsPrintMetrics m;
@@ -190,7 +199,7 @@ void StatsPrintout::printPage(QPainter& painter, int page, QSize pageSize, QRect
         }
         case StatsLine::BattingRow:
             table.row(item.top, m_context.batting[static_cast<std::size_t>(item.index)].name,
-                      battingCells(m_context.batting[static_cast<std::size_t>(item.index)]));
+                      battingCells(m_context.batting[static_cast<std::size_t>(item.index)]), true);
             tableBottom = item.top + item.height;
             break;
         case StatsLine::PitchingHeadings:
@@ -202,7 +211,8 @@ void StatsPrintout::printPage(QPainter& painter, int page, QSize pageSize, QRect
             break;
         case StatsLine::PitchingRow:
             table.row(item.top, m_context.pitching[static_cast<std::size_t>(item.index)].name,
-                      pitchingCells(m_context.pitching[static_cast<std::size_t>(item.index)]));
+                      pitchingCells(m_context.pitching[static_cast<std::size_t>(item.index)]),
+                      false);
             tableBottom = item.top + item.height;
             break;
         case StatsLine::FilesHeading:

@@ -4,7 +4,10 @@
 #include "printing/game_sheet_layout.h"
 #include "printing/qt/game_printout.h"
 #include "printing/qt/sheet_fonts.h"
+#include "scorecard/qt/cell_geometry.h"
+#include "scorecard/qt/scorecard_cell_texts.h"
 #include "stats/qt/stats_printout.h"
+#include "stats/stats_print_layout.h"
 #include "support/sample_records.h"
 
 #include <QGuiApplication>
@@ -189,9 +192,11 @@ private slots:
             sheetPageLines({page.width(), page.height(), fonts.h, fonts.t});
         const GameSheetLayout sheet = layOutGameSheet(sheetGame(), Side::Visitor, c, fonts.h);
         QCOMPARE(sheet.lastInning, 1);
-        // Today's date ends at the page's right edge.
+        // Today's date ends as far in from the right edge as the page line
+        // starts from the left, inside what a printer prints.
         const QRect headerLine(0, lines.title - 2 * fonts.h, page.width(), fonts.t);
-        QVERIFY(rightInk(page, headerLine) >= page.width() - 8);
+        QVERIFY(rightInk(page, headerLine) <= page.width() - c.left);
+        QVERIFY(rightInk(page, headerLine) >= page.width() - c.left - 8);
 
         // "Inning 1" at y1 + 4, the last inning's heading ("Inning 2") at y1:
         // the same letters, 4 units higher.
@@ -239,6 +244,164 @@ private slots:
         QVERIFY2(
             std::abs(bottom - top + 1 - letters) <= 2,
             qPrintable(QStringLiteral("%1 high, %2 wanted").arg(bottom - top + 1).arg(letters)));
+    }
+
+    // Extra innings: "Inning 10" and "Inning 11" over one-cell blocks, and
+    // substitutes who came in in the 11th and the 12th beside their entry
+    // triangles; and "Pos" over its narrow column. Each keeps clear of the
+    // lines and the triangles around it.
+    void twoDigitInningsAndTheHeaderFitTheirPlaces() {
+        GameDocument game = sheetGame();
+        AtBat late = atBatIn(10, game.visitor.players[4]);
+        late.isOut = 1;
+        late.outCode = OutCode::GroundOut;
+        late.outNumber = 1;
+        game.visitorAtBats.push_back(late);
+        game.innings[10].visitor.firstAtBat = 4;
+        game.innings[10].visitor.lastAtBat = 4;
+        game.visitorHistory[game.visitorHistory.size() - 2].entryInning = 10; // top of the 11th
+        game.visitorHistory.back().entryInning = 11;                          // bottom of the 12th
+        GamePrintout printout(game, {true, false}, QStringLiteral("long.gam"));
+        QImage page = letterPage();
+        const SheetFonts fonts = sheetFonts(page);
+        const SheetColumns& c = fonts.columns;
+        const SheetPageMetrics metrics{page.width(), page.height(), fonts.h, fonts.t};
+        const SheetPageLines lines = sheetPageLines(metrics);
+        const GameSheetLayout sheet = layOutGameSheet(game, Side::Visitor, c, fonts.h);
+        QCOMPARE(sheet.lastInning, 10);
+        const std::vector<SheetPage> pages = sheetPages(sheet, c, metrics);
+        int number = 0;
+        while (number < int(pages.size()) &&
+               !pages[std::size_t(number)].showsBlock(sheet.blocks, 9)) {
+            ++number;
+        }
+        QVERIFY(number < int(pages.size()));
+        page = printed(printout, number + 1);
+        const SheetPage& shown = pages[std::size_t(number)];
+        const int headingTop = lines.header + 3;
+        const int headingBottom = lines.gridTop - 3;
+        const auto clearBetween = [&](int left, int right, int top, int bottom) {
+            return rightInk(page, QRect(QPoint(left, top), QPoint(right, bottom))) < 0;
+        };
+        for (const int inning : {9, 10}) {
+            const int left = sheet.blocks.start(inning) - shown.shift;
+            const int right = sheet.blocks.right[std::size_t(inning)] - shown.shift;
+            QVERIFY(rightInk(page, QRect(QPoint(left + 4, headingTop),
+                                         QPoint(right - 4, headingBottom))) > 0);
+            QVERIFY2(clearBetween(left + 2, left + 6, headingTop, headingBottom) &&
+                         clearBetween(right - 6, right - 2, headingTop, headingBottom),
+                     qPrintable(QStringLiteral("Inning %1 touches its lines").arg(inning + 1)));
+        }
+        QVERIFY2(clearBetween(c.tab2 + 2, c.tab2 + 5, headingTop, headingBottom) &&
+                     clearBetween(c.tab3 - 5, c.tab3 - 2, headingTop, headingBottom),
+                 "Pos touches its column's lines");
+
+        // The substitutes' lines: the second of slots 2 and 3.
+        const auto lineTop = [&](int slot) {
+            return lines.gridTop + sheet.rows[std::size_t(slot - 1)].top -
+                   sheet.rows[std::size_t(shown.firstRow)].top + fonts.h;
+        };
+        constexpr int kTriangle = 24;
+        int beside = 0;
+        for (int k = 0; k <= 20; ++k) {
+            // Just outside the top-right triangle's long side, and the
+            // bottom-left one's.
+            const int top = lineTop(2);
+            beside += isInk(page.pixelColor(c.grid - kTriangle + k - 3, top + k + 3)) ? 1 : 0;
+            const int bottom = lineTop(3) + fonts.h;
+            beside += isInk(page.pixelColor(c.tab3 + k + 3, bottom - kTriangle + k - 3)) ? 1 : 0;
+        }
+        QCOMPARE(beside, 0);
+        QVERIFY(rightInk(page, QRect(QPoint(c.tab3 + 2, lineTop(2) + 2),
+                                     QPoint(c.grid - kTriangle - 1, lineTop(2) + fonts.h - 2))) >
+                0);
+    }
+
+    // The notes of a runner's bases, on paper as on screen, beside the paths
+    // he ran, never on them.
+    void advanceNotesKeepOffTheBasePaths() {
+        AtBat run = atBatIn(0, makePlayer("Runner", 1, PositionCode::LeftField, 1));
+        run.onBase = 1;
+        run.reachCode = ReachCode::BaseOnBalls;
+        run.base = 4;
+        run.scored = 1;
+        run.advanceCodes = {AdvanceCode::WildPitch, AdvanceCode::StolenBase, AdvanceCode::Error};
+        run.errorFielders[3].position = PositionCode::CenterField;
+        const CellGeometry paper = paperCellGeometry();
+        const std::vector<CellText> texts = cellTexts(run, paper);
+        int notes = 0;
+        for (const CellText& text : texts) {
+            if (text.text != QStringLiteral("WP") && text.text != QStringLiteral("SB") &&
+                text.text != QStringLiteral("E8")) {
+                continue;
+            }
+            ++notes;
+            for (int from = 0; from < 4; ++from) {
+                const QPoint a = paper.bases[std::size_t(from)];
+                const QPoint b = paper.bases[std::size_t((from + 1) % 4)];
+                for (int step = 0; step <= 24; ++step) {
+                    const QPoint on = a + (b - a) * step / 24;
+                    const QRect pen(on.x() - paper.pathPen / 2, on.y() - paper.pathPen / 2,
+                                    paper.pathPen, paper.pathPen);
+                    QVERIFY2(!text.letters.intersects(pen),
+                             qPrintable(text.text + QStringLiteral(" lies on a base path")));
+                }
+            }
+        }
+        QCOMPARE(notes, 3);
+    }
+
+    // A season's pitching totals ("23657" pitches, "1358.67" innings) stay
+    // inside their cells, as the window's wider cells hold them.
+    void longSeasonNumbersStayInTheirCells() {
+        StatsContext context;
+        setText(context.teamName, "Harbor");
+        PitchingStats totals;
+        setText(totals.name, "TEAM TOTALS");
+        totals.BF = 5914;
+        totals.PC = 23657;
+        totals.TS = 14720;
+        totals.TB = 8937;
+        totals.outs = 4076;
+        totals.ER = 770;
+        totals.ERA = 5.10f;
+        context.pitching = {totals};
+        context.showBatting = 0;
+        StatsPrintout printout(context);
+        const QImage page = printed(printout);
+        QImage probe = letterPage();
+        QPainter measuring(&probe);
+        measuring.setFont(programFont(QStringLiteral("Arial"), page.width() / 95, 600));
+        StatsPrintMetrics m;
+        m.pageWidth = page.width();
+        m.pageHeight = page.height();
+        m.charWidth = measuring.fontMetrics().horizontalAdvance(QLatin1Char('W'));
+        m.charHeight = measuring.fontMetrics().height();
+        m.titleHeight =
+            QFontMetrics(programFont(QStringLiteral("Arial"), sheetFonts(probe).d * 3 / 2, 700),
+                         &probe)
+                .height();
+        const std::vector<StatsPrintPage> pages = statsPrintPages(0, 1, 0, m);
+        const auto row = std::find_if(pages[0].begin(), pages[0].end(), [](const auto& item) {
+            return item.kind == StatsLine::PitchingRow;
+        });
+        QVERIFY(row != pages[0].end());
+        const int grid = m.margin() + m.nameWidth();
+        for (int column = 1; column <= 25; ++column) {
+            const int left = grid + (column - 1) * m.columnWidth();
+            const int right = left + m.columnWidth();
+            const QRect inside(QPoint(left + 2, row->top + 2),
+                               QPoint(right - 2, row->top + m.rowHeight() - 2));
+            const QRect edges[] = {QRect(left + 2, inside.top(), 2, inside.height()),
+                                   QRect(right - 3, inside.top(), 2, inside.height())};
+            for (const QRect& edge : edges) {
+                QVERIFY2(rightInk(page, edge) < 0,
+                         qPrintable(QStringLiteral("column %1 runs into its line").arg(column)));
+            }
+        }
+        // The date, as on the score sheets, ends inside the page.
+        const QRect header(0, 0, page.width(), 3 * m.charHeight);
+        QVERIFY(rightInk(page, header) < page.width() - 60);
     }
 
     void plotMarkersOnTheirCopies() {
