@@ -44,6 +44,17 @@ StatsContext season() {
     return context;
 }
 
+// The small season with `benchPlayers` more batters, hitless, ahead of the
+// others: a table longer than the window.
+StatsContext seasonWithBench(int benchPlayers) {
+    StatsContext context = season();
+    for (int i = 0; i < benchPlayers; ++i) {
+        context.batting.insert(context.batting.begin(), batter("Bench " + std::to_string(i), 0, 0));
+    }
+    reindexRows(context);
+    return context;
+}
+
 QStringList namesOf(const auto& rows) {
     QStringList names;
     for (const auto& row : rows) {
@@ -277,11 +288,7 @@ void StatsWindowTest::unreadGamesAreNamedUnderTheTables() {
 }
 
 void StatsWindowTest::theScrollRangeFitsTheWholeTable() {
-    StatsContext context = season();
-    for (int i = 0; i < 40; ++i) {
-        context.batting.insert(context.batting.begin(), batter("Bench " + std::to_string(i), 0, 0));
-    }
-    reindexRows(context);
+    StatsContext context = seasonWithBench(40);
     TStatsDialog dialog(nullptr, context, m_printer);
     dialog.show();
     TStatsView* view = dialog.view();
@@ -312,11 +319,7 @@ void StatsWindowTest::theWindowOpensLargeEnoughForItsTable() {
 }
 
 void StatsWindowTest::headingRowsStayInViewAndANewSortShowsTheTop() {
-    StatsContext context = season();
-    for (int i = 0; i < 60; ++i) {
-        context.batting.insert(context.batting.begin(), batter("Bench " + std::to_string(i), 0, 0));
-    }
-    reindexRows(context);
+    StatsContext context = seasonWithBench(60);
     TStatsDialog dialog(nullptr, context, m_printer);
     dialog.show();
     TStatsView* view = dialog.view();
