@@ -360,6 +360,23 @@ void removeSaveLeftovers(const std::string& folder, const std::vector<std::strin
     removeLeftovers(folder, prefixes);
 }
 
+void removeSaveLeftovers(const std::string& folder,
+                         const std::function<std::vector<std::string>()>& names) {
+    DIR* opened = ::opendir(folder.c_str());
+    if (opened == nullptr) {
+        return;
+    }
+    bool leftovers = false;
+    while (const dirent* entry = ::readdir(opened)) {
+        const std::string name = entry->d_name;
+        leftovers = leftovers || (name.starts_with(".~") && name.ends_with(kTemporarySuffix));
+    }
+    ::closedir(opened);
+    if (leftovers) {
+        removeSaveLeftovers(folder, names());
+    }
+}
+
 FileResult flushFolderToDisk(const std::string& folder) {
     const auto failed = [&folder](const std::string& why) {
         return FileResult::failure(FileResult::Status::WriteFailed,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ FileResult saveOutputFile(const std::string& path, std::span<const uint8_t> byte
 // Removes what saves of the files `names` in `folder` killed half-way left
 // there, as each save of one of them would, in one read of the folder.
 void removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);
+// The same, asking for the names only when the folder holds what some save
+// killed half-way left there: a batch that would have to read its input a
+// first time to learn them reads it only then.
+void removeSaveLeftovers(const std::string& folder,
+                         const std::function<std::vector<std::string>()>& names);
 
 // Flushes everything written into `folder` (its files and their names) to
 // disk: the end of a batch of `SaveBy::Batch` saves. Until it has succeeded

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <sstream>
 
 namespace {
 
@@ -112,69 +113,143 @@ bool readEventPlayer(const EventRecord& record, EventPlayer& player) {
     return readEventPlayer(record, player, whyNot);
 }
 
-EventFile readEventFile(std::string_view text) {
-    EventFile file;
-    // Editors that save UTF-8 may begin the text with a byte-order mark.
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
+namespace {
+
+// A game begun by its id record.
+EventGame gameOf(const EventRecord& idRecord) {
+    EventGame game;
+    game.id = idRecord.field(1);
+    game.line = idRecord.line;
+    // The id names the game's file: letters and digits only, so that no id
+    // can reach outside the folder the games go to.
+    const bool plain = std::all_of(game.id.begin(), game.id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
+    if (game.id.empty() || game.id.size() > 32 || !plain) {
+        game.error = at(idRecord.line, quotedText(game.id) + " is not a game id");
     }
-    int lineNumber = 0;
-    for (const std::string_view line : textLines(text)) {
-        ++lineNumber;
+    return game;
+}
+
+// One record of the game after its id record.
+void addRecord(EventGame& game, EventRecord&& record) {
+    if (!game.error.empty()) {
+        return;
+    }
+    const std::string& kind = record.kind();
+    if (kind == "version") {
+        return;
+    }
+    if (kind == "info") {
+        game.info[record.field(1)] = record.field(2);
+    } else if (kind == "start") {
+        EventPlayer player;
+        const bool played =
+            std::any_of(game.events.begin(), game.events.end(),
+                        [](const EventRecord& event) { return event.kind() == "play"; });
+        if (played) {
+            game.error = at(record.line, "a start record after the first play");
+        } else if (std::string whyNot; !readEventPlayer(record, player, whyNot)) {
+            game.error = at(record.line, "a start record that cannot be read: " + whyNot);
+        } else {
+            game.starters.push_back(player);
+        }
+    } else if (kind == "play" || kind == "sub" || kind == "com" || kind == "data" ||
+               kind.ends_with("adj")) {
+        game.events.push_back(std::move(record));
+    } else {
+        game.error = at(record.line, quotedText(kind) + " is not a record of an event file");
+    }
+}
+
+// The lines of an event file: without their line ends (LF or CR LF) and
+// without the byte-order mark that editors saving UTF-8 may begin it with.
+bool readLine(std::istream& in, int& lineNumber, std::string& line) {
+    if (!std::getline(in, line)) {
+        return false;
+    }
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) {
+        line.erase(0, 3);
+    }
+    return true;
+}
+
+constexpr const char* kNoIdFirst = "not an event file (it does not begin with an id record)";
+constexpr const char* kNoGame = "not an event file (no game in it)";
+
+} // namespace
+
+bool EventFileReader::next(EventGame& game) {
+    if (!m_error.empty()) {
+        return false;
+    }
+    std::optional<EventGame> reading;
+    if (m_nextId) {
+        reading = gameOf(*m_nextId);
+        m_nextId.reset();
+    }
+    std::string line;
+    while (readLine(m_in, m_lineNumber, line)) {
         if (line.empty()) {
             continue;
         }
-        EventRecord record{lineNumber, splitRecord(line)};
-        const std::string& kind = record.kind();
-        if (kind == "id") {
-            EventGame game;
-            game.id = record.field(1);
-            game.line = lineNumber;
-            // The id names the game's file: letters and digits only, so that
-            // no id can reach outside the folder the games go to.
-            const bool plain = std::all_of(game.id.begin(), game.id.end(), [](char c) {
-                return std::isalnum(static_cast<unsigned char>(c)) != 0;
-            });
-            if (game.id.empty() || game.id.size() > 32 || !plain) {
-                game.error = at(lineNumber, quotedText(game.id) + " is not a game id");
+        EventRecord record{m_lineNumber, splitRecord(line)};
+        if (record.kind() == "id") {
+            if (reading) {
+                m_nextId = std::move(record);
+                break;
             }
-            file.games.push_back(std::move(game));
+            reading = gameOf(record);
             continue;
         }
-        if (file.games.empty()) {
-            file.error = at(lineNumber, "not an event file (it does not begin with an id record)");
-            return file;
+        if (!reading) {
+            m_error = at(m_lineNumber, kNoIdFirst);
+            return false;
         }
-        EventGame& game = file.games.back();
-        if (!game.error.empty()) {
-            continue;
-        }
-        if (kind == "version") {
-            continue;
-        }
-        if (kind == "info") {
-            game.info[record.field(1)] = record.field(2);
-        } else if (kind == "start") {
-            EventPlayer player;
-            const bool played =
-                std::any_of(game.events.begin(), game.events.end(),
-                            [](const EventRecord& event) { return event.kind() == "play"; });
-            if (played) {
-                game.error = at(lineNumber, "a start record after the first play");
-            } else if (std::string whyNot; !readEventPlayer(record, player, whyNot)) {
-                game.error = at(lineNumber, "a start record that cannot be read: " + whyNot);
-            } else {
-                game.starters.push_back(player);
-            }
-        } else if (kind == "play" || kind == "sub" || kind == "com" || kind == "data" ||
-                   kind.ends_with("adj")) {
-            game.events.push_back(std::move(record));
-        } else {
-            game.error = at(lineNumber, quotedText(kind) + " is not a record of an event file");
-        }
+        addRecord(*reading, std::move(record));
     }
-    if (file.games.empty()) {
-        file.error = "not an event file (no game in it)";
+    if (!reading) {
+        if (!m_anyGame) {
+            m_error = kNoGame;
+        }
+        return false;
     }
+    m_anyGame = true;
+    game = std::move(*reading);
+    return true;
+}
+
+EventFile readEventFile(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    EventFileReader reader(in);
+    EventFile file;
+    for (EventGame game; reader.next(game);) {
+        file.games.push_back(std::move(game));
+    }
+    file.error = reader.error();
     return file;
+}
+
+std::vector<std::string> eventGameIds(std::istream& in) {
+    std::vector<std::string> ids;
+    int lineNumber = 0;
+    for (std::string line; readLine(in, lineNumber, line);) {
+        if (line.empty()) {
+            continue;
+        }
+        // Only a line that begins so can hold a first field that reads "id".
+        const auto fields = line.starts_with('i') || line.starts_with('"')
+                                ? splitRecord(line)
+                                : std::vector<std::string>{};
+        if (!fields.empty() && fields.front() == "id") {
+            ids.push_back(fields.size() > 1 ? fields[1] : std::string());
+        } else if (ids.empty()) {
+            return {};
+        }
+    }
+    return ids;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <istream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,31 @@ std::string quotedText(std::string_view text);
 // place (a start record after the first play, a start or sub record with
 // too few fields) carries its error and the other games are still read.
 EventFile readEventFile(std::string_view text);
+
+// Reads an event file from a stream one game at a time, as readEventFile
+// reads it whole: what it holds is the game being read, never the file, so
+// a file of any length is read in the memory of its longest game.
+class EventFileReader {
+public:
+    explicit EventFileReader(std::istream& in) : m_in(in) {}
+
+    // The next game; false once the file has no more, or when it turns out
+    // not to be an event file (error() then says why, as EventFile::error).
+    bool next(EventGame& game);
+    const std::string& error() const { return m_error; }
+
+private:
+    std::istream& m_in;
+    int m_lineNumber = 0;
+    std::optional<EventRecord> m_nextId; // the id record of the game after
+    bool m_anyGame = false;
+    std::string m_error;
+};
+
+// The ids of the games of an event file, in order, as EventFileReader would
+// read them, without reading their records; none when the file is no event
+// file.
+std::vector<std::string> eventGameIds(std::istream& in);
 
 // The player of a start or sub record; false with `whyNot` ("the position
 // '14' is not 1 to 12") when its fields are not one.

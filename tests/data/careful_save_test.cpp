@@ -170,10 +170,20 @@ TEST(CarefulSaveTest, ABatchRemovesTheLeftoversOfItsOwnFilesOnly) {
     ASSERT_TRUE(saveFileSafely(first, bytesOf("new"), SaveBy::Batch));
     EXPECT_EQ(namesIn(folder.path()).size(), 6u);
 
-    removeSaveLeftovers(folder.path(), {"first.gam", "second.gam", "not there.gam"});
-    const auto names = namesIn(folder.path());
-    ASSERT_EQ(names.size(), 4u);
-    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+    // The names are asked for only when the folder holds leftovers.
+    int asked = 0;
+    const auto names = [&asked] {
+        ++asked;
+        return std::vector<std::string>{"first.gam", "second.gam", "not there.gam"};
+    };
+    TemporaryFolder clean;
+    removeSaveLeftovers(clean.path(), names);
+    EXPECT_EQ(asked, 0);
+    removeSaveLeftovers(folder.path(), names);
+    EXPECT_EQ(asked, 1);
+    const auto left = namesIn(folder.path());
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
                             [](const std::string& name) { return name.ends_with(".kvbsave"); }),
               1);
     // What is left is the other file's: its own save removes it.

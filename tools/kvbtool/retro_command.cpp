@@ -13,9 +13,13 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 // kvbtool retro import EVENTFILE... OUTDIR [--game ID]...
@@ -82,28 +86,40 @@ std::string summary(const std::string& file, const ImportTally& tally) {
     return line;
 }
 
-// One event file of the command line: what it holds, or why it cannot be
-// imported at all.
+// Opens an event file to be read game by game; false when it cannot be
+// read at all.
+bool openEventFile(const std::filesystem::path& path, std::ifstream& in) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxEventFileBytes) {
+        return false;
+    }
+    in.open(path, std::ios::binary);
+    return in.is_open();
+}
+
+// One event file of the command line: why it cannot be imported at all,
+// its team names and the tally of the games written from it.
 struct ImportFile {
     std::string path;
     std::string refusal; // the whole error line
-    EventFile events;
     std::map<std::string, std::string> teamNames;
+    ImportTally tally;
 };
 
-// One game to import and how it went. The games are scored on several
-// threads at once; everything they print is printed afterwards, on this
-// thread, in the order of the files.
+// One game to import and how it went. The games of a batch are scored on
+// several threads at once; everything they print is printed afterwards, on
+// this thread, in the order of the files.
 struct GameJob {
     std::size_t file = 0;
-    const EventGame* game = nullptr;
+    EventGame game;
     std::string error; // the whole error line; empty when the game is saved
     ImportTally tally;
     std::exception_ptr crash;
 };
 
 void importAndSave(GameJob& job, const ImportFile& file, const std::filesystem::path& outDir) {
-    const EventGame& game = *job.game;
+    const EventGame& game = job.game;
     ImportedGame imported;
     std::string error;
     if (!importGame(game, file.teamNames, imported, job.tally, error)) {
@@ -123,15 +139,98 @@ void importAndSave(GameJob& job, const ImportFile& file, const std::filesystem::
     }
 }
 
-// The games are independent of one another but for their file: games of the
-// same id are saved one after the other in the order given, so that the last
-// one stands as it would in a run of one game at a time.
-void importAll(std::vector<GameJob>& jobs, const std::vector<ImportFile>& files,
+// The games are read and imported a batch at a time, the next batch read
+// while one is scored, so that the run holds two batches of games, not the
+// files: a hundred ordinary games, or a long one.
+constexpr std::size_t kBatchGames = 128;
+constexpr std::size_t kBatchRecords = 50000;
+
+// Games to import, and what the run prints for them and their files, in
+// the order a run of one game at a time prints it: each game's refusal, then
+// its file's summary line, or the file's refusal.
+struct Batch {
+    enum class Line { Game, Refusal, Summary };
+    std::vector<GameJob> jobs;
+    std::vector<std::pair<Line, std::size_t>> lines; // a job of the batch, or a file
+};
+
+// The games of the files, in order, a batch at a time.
+class GameSource {
+public:
+    GameSource(std::vector<ImportFile>& files, const std::set<std::string>& wanted)
+        : m_files(files), m_wanted(wanted) {}
+
+    Batch next() {
+        Batch batch;
+        std::size_t records = 0;
+        while (batch.jobs.size() < kBatchGames && records < kBatchRecords &&
+               m_file < m_files.size()) {
+            ImportFile& file = m_files[m_file];
+            if (!m_reader && !open(file)) {
+                file.refusal = file.path + ": cannot be read";
+                batch.lines.push_back({Batch::Line::Refusal, m_file++});
+                continue;
+            }
+            if (EventGame game; m_reader->next(game)) {
+                if (m_wanted.empty() || m_wanted.count(game.id) != 0) {
+                    found.insert(game.id);
+                    records += game.events.size();
+                    batch.lines.push_back({Batch::Line::Game, batch.jobs.size()});
+                    batch.jobs.push_back({m_file, std::move(game), {}, {}, {}});
+                }
+                continue;
+            }
+            const std::string error = m_reader->error();
+            if (m_in.bad()) {
+                file.refusal = file.path + ": cannot be read";
+            } else if (!error.empty()) {
+                file.refusal = file.path + ":" + error.substr(error.find(' ') + 1);
+            }
+            batch.lines.push_back(
+                {file.refusal.empty() ? Batch::Line::Summary : Batch::Line::Refusal, m_file++});
+            m_reader.reset();
+            m_in.close();
+        }
+        return batch;
+    }
+
+    std::set<std::string> found; // the ids of the wanted games read
+
+private:
+    bool open(ImportFile& file) {
+        if (!openEventFile(file.path, m_in)) {
+            return false;
+        }
+        // The files of one folder share its team file.
+        const auto folder = std::filesystem::path(file.path).parent_path();
+        if (!m_teamsOfFolder.contains(folder)) {
+            m_teamsOfFolder[folder] = teamNamesBeside(file.path);
+        }
+        file.teamNames = m_teamsOfFolder[folder];
+        m_reader.emplace(m_in);
+        return true;
+    }
+
+    std::vector<ImportFile>& m_files;
+    const std::set<std::string>& m_wanted;
+    std::size_t m_file = 0;
+    std::ifstream m_in;
+    std::optional<EventFileReader> m_reader;
+    std::map<std::filesystem::path, std::map<std::string, std::string>> m_teamsOfFolder;
+};
+
+// Scores the batch's games. The games are independent of one another but
+// for their file: games of the same id are saved one after the other in the
+// order given, so that the last one stands as it would in a run of one game
+// at a time; batches are scored one after the other, so this holds across
+// them. A job's crash is kept with it, to be thrown where its game is
+// reported.
+void importAll(Batch& batch, const std::vector<ImportFile>& files,
                const std::filesystem::path& outDir) {
     std::map<std::string, std::vector<std::size_t>> byId;
     std::vector<std::vector<std::size_t>*> units;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        auto& sameId = byId[jobs[i].game->id];
+    for (std::size_t i = 0; i < batch.jobs.size(); ++i) {
+        auto& sameId = byId[batch.jobs[i].game.id];
         if (sameId.empty()) {
             units.push_back(&sameId);
         }
@@ -139,13 +238,41 @@ void importAll(std::vector<GameJob>& jobs, const std::vector<ImportFile>& files,
     }
     inParallel(units.size(), [&](std::size_t unit) {
         for (const std::size_t i : *units[unit]) {
+            GameJob& job = batch.jobs[i];
             try {
-                importAndSave(jobs[i], files[jobs[i].file], outDir);
+                importAndSave(job, files[job.file], outDir);
             } catch (...) {
-                jobs[i].crash = std::current_exception();
+                job.crash = std::current_exception();
             }
         }
     });
+}
+
+// Prints what the batch's games and files did; true when all went well.
+bool report(Batch& batch, std::vector<ImportFile>& files) {
+    bool good = true;
+    for (const auto& [kind, index] : batch.lines) {
+        if (kind == Batch::Line::Game) {
+            GameJob& job = batch.jobs[index];
+            if (job.crash) {
+                std::rethrow_exception(job.crash);
+            }
+            // The summary counts the games written, not those scored but
+            // not saved.
+            if (job.error.empty()) {
+                files[job.file].tally.add(job.tally);
+            } else {
+                good = false;
+                fail(job.error);
+            }
+        } else if (kind == Batch::Line::Refusal) {
+            good = false;
+            fail(files[index].refusal);
+        } else {
+            std::cerr << summary(files[index].path, files[index].tally) << '\n';
+        }
+    }
+    return good;
 }
 
 int runRetroImport(const std::vector<std::string>& args) {
@@ -173,83 +300,68 @@ int runRetroImport(const std::vector<std::string>& args) {
     if (!std::filesystem::is_directory(outDir, dirError)) {
         return fail("retro import: " + outDir.string() + " is not a folder");
     }
-    std::vector<ImportFile> files(paths.size());
-    const auto readCrashes = inParallel(files.size(), [&](std::size_t f) {
-        ImportFile& file = files[f];
-        file.path = paths[f];
-        std::string text;
-        if (!readText(file.path, text)) {
-            file.refusal = file.path + ": cannot be read";
-            return;
+    // What killed saves of the games left in OUTDIR goes before the first
+    // save, in one read of the folder; only when there is some, a first look
+    // at the files for the ids of their games says which.
+    removeSaveLeftovers(outDir.string(), [&] {
+        std::vector<std::string> outNames;
+        for (const std::string& path : paths) {
+            std::ifstream in;
+            if (openEventFile(path, in)) {
+                for (const std::string& id : eventGameIds(in)) {
+                    if (wanted.empty() || wanted.count(id) != 0) {
+                        outNames.push_back(id + ".gam");
+                    }
+                }
+            }
         }
-        file.events = readEventFile(text);
-        if (!file.events.error.empty()) {
-            file.refusal =
-                file.path + ":" + file.events.error.substr(file.events.error.find(' ') + 1);
-        }
+        return outNames;
     });
-    std::vector<GameJob> jobs;
-    std::set<std::string> found;
-    std::vector<std::string> outNames;
-    // The files of one folder share its team file.
-    std::map<std::filesystem::path, std::map<std::string, std::string>> teamsOfFolder;
-    for (std::size_t f = 0; f < files.size(); ++f) {
-        ImportFile& file = files[f];
-        if (readCrashes[f]) {
-            break; // thrown again below, once the files before it are reported
-        }
-        if (!file.refusal.empty()) {
-            continue;
-        }
-        const auto folder = std::filesystem::path(file.path).parent_path();
-        if (!teamsOfFolder.contains(folder)) {
-            teamsOfFolder[folder] = teamNamesBeside(file.path);
-        }
-        file.teamNames = teamsOfFolder[folder];
-        for (const EventGame& game : file.events.games) {
-            if (wanted.empty() || wanted.count(game.id) != 0) {
-                found.insert(game.id);
-                GameJob job;
-                job.file = f;
-                job.game = &game;
-                jobs.push_back(std::move(job));
-                outNames.push_back(game.id + ".gam");
-            }
-        }
-    }
-    removeSaveLeftovers(outDir.string(), outNames);
-    importAll(jobs, files, outDir);
 
-    bool failed = false;
-    std::size_t job = 0;
+    std::vector<ImportFile> files(paths.size());
     for (std::size_t f = 0; f < files.size(); ++f) {
-        const ImportFile& file = files[f];
-        if (readCrashes[f]) {
-            std::rethrow_exception(readCrashes[f]);
-        }
-        if (!file.refusal.empty()) {
-            failed = true;
-            fail(file.refusal);
-            continue;
-        }
-        ImportTally tally;
-        for (; job < jobs.size() && jobs[job].file == f; ++job) {
-            if (jobs[job].crash) {
-                std::rethrow_exception(jobs[job].crash);
+        files[f].path = paths[f];
+    }
+    GameSource source(files, wanted);
+    bool failed = false;
+    for (Batch batch = source.next(); !batch.lines.empty();) {
+        // The next batch is read on this thread while the games of this one
+        // are scored on others; its records are then made and freed in one
+        // heap, not spread over every thread's.
+        Batch following;
+        std::exception_ptr scoreCrash;
+        std::exception_ptr readCrash;
+        const auto score = [&] {
+            try {
+                importAll(batch, files, outDir);
+            } catch (...) {
+                scoreCrash = std::current_exception();
             }
-            // The summary counts the games written, not those scored but
-            // not saved.
-            if (jobs[job].error.empty()) {
-                tally.add(jobs[job].tally);
-            } else {
-                failed = true;
-                fail(jobs[job].error);
+        };
+        {
+            std::optional<std::jthread> scoring;
+            try {
+                scoring.emplace(score);
+            } catch (const std::system_error&) {
+                score(); // no room for a thread: one after the other
+            }
+            try {
+                following = source.next();
+            } catch (...) {
+                readCrash = std::current_exception();
             }
         }
-        std::cerr << summary(file.path, tally) << '\n';
+        if (scoreCrash) {
+            std::rethrow_exception(scoreCrash);
+        }
+        failed = !report(batch, files) || failed;
+        if (readCrash) {
+            std::rethrow_exception(readCrash); // once the games before it are reported
+        }
+        batch = std::move(following);
     }
     for (const std::string& id : wanted) {
-        if (found.count(id) == 0) {
+        if (source.found.count(id) == 0) {
             failed = true;
             fail("retro import: no game " + id + " in the event files");
         }
