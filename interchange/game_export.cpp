@@ -893,7 +893,9 @@ private:
             case ReachCode::FieldersChoice:
                 return {"FC" + fielder + where, true};
             case ReachCode::SacrificeWithError:
-                return {"E" + (erring.empty() ? std::string("1") : erring) + "/SH", true};
+                // No error charged: the fielder's choice everyone was safe on.
+                return {erring.empty() ? "FC" + fielder + "/SH" + where : "E" + erring + "/SH",
+                        true};
             case ReachCode::DroppedThirdStrikeWildPitch:
                 return {"K+WP", false};
             case ReachCode::DroppedThirdStrikePassedBall:

@@ -712,10 +712,10 @@ private:
                                                           : ReachCode::Error);
             break;
         case BatterPlay::FieldersChoice:
-            if (play.sacrificeHit || play.sacrificeFly) {
-                approximate(1, "sacrifices on a fielder's choice");
-            }
-            onBase(ReachCode::FieldersChoice);
+            // A sacrifice on which the fielder tried for a runner and
+            // everyone was safe: the sacrifice with no error charged.
+            onBase(play.sacrificeHit || play.sacrificeFly ? ReachCode::SacrificeWithError
+                                                          : ReachCode::FieldersChoice);
             break;
         case BatterPlay::Interference:
             onBase(ReachCode::Interference);

@@ -57,7 +57,8 @@ std::string reachText(ReachCode code, int errorPosition) {
     case ReachCode::AssistWithError:
         return withFielder("AWE-E", errorPosition);
     case ReachCode::SacrificeWithError:
-        return withFielder("SAC-E", errorPosition);
+        // With no error charged: a fielder's choice on which everyone was safe.
+        return errorPosition > 0 ? withFielder("SAC-E", errorPosition) : "SAC-FC";
     default:
         return fromTable(kReachTexts, static_cast<int>(code));
     }

@@ -106,12 +106,17 @@ FollowUp recordChoice(ScoringContext& context, AtBat& batter, ReachCode choice) 
     return FollowUp::AskRunners;
 }
 
-RunnerQuestion runnerQuestionAfter(ReachCode code) {
+// A sacrifice with no error charged (a fielder's choice on which everyone
+// was safe) moves the runners as a batted ball does.
+RunnerQuestion runnerQuestionAfter(const AtBat& batter, ReachCode code) {
     RunnerQuestion question;
     switch (code) {
+    case ReachCode::SacrificeWithError:
+        question.code = batter.errorFielders[0].isEmpty() ? AdvanceCode::BattedForward
+                                                          : AdvanceCode::PreviousError;
+        break;
     case ReachCode::Error:
     case ReachCode::AssistWithError:
-    case ReachCode::SacrificeWithError:
         question.code = AdvanceCode::PreviousError;
         break;
     case ReachCode::DroppedThirdStrikeWildPitch:
@@ -203,7 +208,7 @@ void recordOnBase(ScoringContext& context, AtBat& batter, ReachCode choice) {
     const RunnersOnBaseList runners = runnersAhead(context);
     switch (followUp) {
     case FollowUp::AskRunners:
-        askRunners(context, batter, runners, runnerQuestionAfter(choice));
+        askRunners(context, batter, runners, runnerQuestionAfter(batter, choice));
         break;
     case FollowUp::ScoreAll:
         ScoreAllRunners(context, batter, runners);

@@ -2,6 +2,7 @@
 #include "data/game_file.h"
 #include "interchange/event_file.h"
 #include "interchange/event_teams.h"
+#include "interchange/game_export.h"
 #include "interchange/game_import.h"
 #include "retro_fixture.h"
 #include "small_game.h"
@@ -348,6 +349,30 @@ TEST(SmallGames, AWalkGoesToThePitcherWhoseCountItWas) {
         const StatsContext stats = statisticsOf(game.document, "HOM");
         EXPECT_EQ(rowNamed(stats.pitching, c.charged).BB, 1);
         EXPECT_EQ(stats.pitching.back().BB, 1);
+    }
+}
+
+// A bunt on which the pitcher tried for the runner going to second and
+// everyone was safe is a sacrifice, not an at-bat (rule 9.08(a)): it comes
+// in as a sacrifice with no error charged, and the run the runner scores
+// later is earned. Read back from the export, it is the same.
+TEST(SmallGames, ASacrificeBuntOnAFieldersChoiceIsNoAtBat) {
+    const ImportedGame game = importedSmall(
+        smallGame("play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,FC1/BG/SH.1-2\n"
+                  "play,1,0,v3,00,X,D8/F.2-H;1-H\nplay,1,0,v4,00,X,63/G\n"
+                  "play,1,0,v5,00,X,63/G\nplay,1,0,v6,00,X,63/G\nplay,1,1,h1,00,X,63/G\n"
+                  "play,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
+    for (const GameDocument& document :
+         {game.document, importedSmall(exportGame(game.document)).document}) {
+        const StatsContext stats = statisticsOf(document, "VIS");
+        const BattingStats& bunter = rowNamed(stats.batting, "Vis Player 2");
+        EXPECT_EQ(bunter.AB, 0);
+        EXPECT_EQ(bunter.SAC, 1);
+        EXPECT_EQ(bunter.R, 1);
+        EXPECT_EQ(bunter.RE, 0);
+        const StatsContext home = statisticsOf(document, "HOM");
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Player 1").ER, 2);
+        EXPECT_EQ(rowNamed(home.batting, "Hom Player 1").E, 0);
     }
 }
 

@@ -20,7 +20,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Shorthand{reachText(ReachCode::Error, 6), "E6"},
                     Shorthand{reachText(ReachCode::Error, 0), "E"},
                     Shorthand{reachText(ReachCode::AssistWithError, 4), "AWE-E4"},
-                    Shorthand{reachText(ReachCode::SacrificeWithError, 0), "SAC-E"},
+                    Shorthand{reachText(ReachCode::SacrificeWithError, 5), "SAC-E5"},
+                    // No error charged: the fielder's choice everyone was safe on.
+                    Shorthand{reachText(ReachCode::SacrificeWithError, 0), "SAC-FC"},
                     Shorthand{reachText(ReachCode::Single, 6), "1B"},
                     Shorthand{reachText(ReachCode::Interference, 0), "IF"},
                     Shorthand{reachText(ReachCode::DroppedThirdStrikePassedBall, 0), "DTS-PB"},

@@ -126,6 +126,18 @@ TEST_F(OnBaseTest, RunnersMovedOnAnErrorCarryTheErrorAndAreNotBattedIn) {
     EXPECT_EQ(batter.rbi, 0);
 }
 
+// A sacrifice bunt on which the fielder tried for the runner and everyone
+// was safe is entered as Sacrifice With Error with no error charged: the
+// runner moves on the batted ball, and no error stands against anyone.
+TEST_F(OnBaseTest, ASacrificeWithNoErrorChargedMovesTheRunnerOnTheBattedBall) {
+    stored(1);
+    prompts.errors = {std::nullopt};
+    prompts.bases = {Base::toBase(2)};
+    session().chooseOnBase(ReachCode::SacrificeWithError);
+    EXPECT_TRUE(batter.errorFielders[0].isEmpty());
+    EXPECT_EQ(runner(0).advanceCodes[0], AdvanceCode::BattedForward);
+}
+
 TEST_F(OnBaseTest, DroppedThirdStrikeCodesForTheRunners) {
     stored(1);
     batter.strikes = 1;
