@@ -138,8 +138,10 @@ void ScoringLoop::placeRunners() {
     m_context.battingHalf().lastAtBat = index;
 }
 
-// A placed runner is never the at-bat on show: the panel goes on to the
-// batter after him.
+// Where scoring resumes or a half is come back to, a placed runner is not
+// the at-bat on show: the panel goes on to the batter after him. (The
+// scorer still goes back to him with Previous At Bat or a double click to
+// record a base he steals.)
 void ScoringLoop::passPlacedRunners() {
     const auto& atBats = m_context.battingAtBats();
     while (!m_newAtBat && isPlacedRunner(m_working.reachCode)) {
@@ -363,9 +365,7 @@ void ScoringLoop::nextAtBat() {
 void ScoringLoop::previousAtBat() {
     m_newAtBat = false;
     int16_t& index = m_context.batterIndex();
-    const int16_t first = m_context.battingHalf().firstAtBat;
-    index = std::max<int16_t>(static_cast<int16_t>(index - 1),
-                              first + placedAtStart(m_context.battingAtBats(), first));
+    index = std::max<int16_t>(static_cast<int16_t>(index - 1), m_context.battingHalf().firstAtBat);
     loadAtBat();
 }
 
@@ -514,8 +514,7 @@ void ScoringLoop::jump() {
     m_context.battingHalf().lastAtBat = m_context.document.lastAtBatUpTo(
         m_context.battingSide(), m_context.values.state.currentInning);
     const auto& atBats = m_context.battingAtBats();
-    if (m_jumpIndex >= 0 && m_jumpIndex < static_cast<int>(atBats.size()) &&
-        !isPlacedRunner(atBats[static_cast<std::size_t>(m_jumpIndex)].reachCode)) {
+    if (m_jumpIndex >= 0 && m_jumpIndex < static_cast<int>(atBats.size())) {
         m_context.batterIndex() = m_jumpIndex;
     }
     loadAtBat();

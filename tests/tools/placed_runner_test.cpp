@@ -23,6 +23,8 @@ struct BoxSide {
     int battersFaced, runsAllowed, earnedRuns;
     // Who the rule put on base in the 8th and the 9th, the lead runner first.
     std::vector<std::string> placedEighth, placedNinth;
+    // Placed runners who stole a base, one each.
+    std::vector<std::string> stoleBase = {};
 };
 
 struct ExtraInnings {
@@ -50,7 +52,8 @@ const ExtraInnings kGames[] = {
       1,
       {"Bo Wick"},
       {"Em Toft"}},
-     // Bram scores on Cobb's single, Gray on Ives' walk-off home run.
+     // Bram scores on Cobb's single; Gray steals third and scores on Ives'
+     // walk-off home run.
      {"Mill Creek Owls",
       4,
       28,
@@ -62,6 +65,7 @@ const ExtraInnings kGames[] = {
       4,
       2,
       {"Liv Bram"},
+      {"Pia Gray"},
       {"Pia Gray"}}},
     {"1,2",
      "softball_placed_on_first_and_second.txt",
@@ -153,6 +157,10 @@ void checkSide(const BoxSide& box, const json& ours, const json& theirs,
         rbi += battedIn;
     }
     EXPECT_EQ(total["RBI"], rbi);
+    for (const std::string& name : box.stoleBase) {
+        EXPECT_EQ(rowOf(ours["batting"], name)["SB"], 1) << name;
+    }
+    EXPECT_EQ(total["SB"], static_cast<int>(box.stoleBase.size()));
 
     const json& pitcher = rowOf(theirs["pitching"], box.pitcher);
     EXPECT_EQ(pitcher["BF"], box.battersFaced);
