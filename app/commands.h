@@ -14,6 +14,7 @@ enum class Command : int {
     PrinterSetup = 107,
     Exit = 108,
     TeamAndPlayerStats = 109,
+    BoxScore = 110,
     SaveGame = 112,
     SaveGameAs = 113,
     Substitutions = 114,

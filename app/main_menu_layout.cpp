@@ -52,8 +52,9 @@ std::vector<MenuNode> buildLayout() {
                   separator(),
                   item("&Undo Substitution", C::UndoSubstitution, kGrayed),
               }),
-        popup("&Statistics", {item("&Team and Player Stats...", C::TeamAndPlayerStats),
-                              item("&Scatter Plots...", C::ScatterPlots)}),
+        popup("&Statistics",
+              {item("&Team and Player Stats...", C::TeamAndPlayerStats),
+               item("&Box Score...", C::BoxScore), item("&Scatter Plots...", C::ScatterPlots)}),
         popup("&Options",
               {
                   item("&Sound", C::SoundOn, false, kChecked),

@@ -4,6 +4,7 @@
 #include "app/qt/splash_window.h"
 #include "app/settings_file.h"
 #include "app/startup_values.h"
+#include "box/qt/box_score_command.h"
 #include "flow/qt/desktop_scoring.h"
 #include "plots/qt/scatter_plots_command.h"
 #include "printing/qt/print_commands.h"
@@ -78,6 +79,7 @@ void Program::start() {
     };
     connectTeamAndGameCommands(*m_window, m_sound, m_startScoring);
     connectStatisticsCommand(*m_window, m_desk);
+    connectBoxScoreCommand(*m_window, m_desk);
     connectScatterPlotsCommand(*m_window, m_desk);
 
     SplashWindow splash;

@@ -36,6 +36,7 @@ public:
     QWidget* scoreWindow = nullptr;
     QWidget* pitcherWindow = nullptr;
     std::function<std::string()> mainCaption;
+    std::function<void()> scoreChanged;
 
     void repaint(RepaintArea area) override {
         switch (area) {
@@ -70,6 +71,7 @@ public:
             if (panel != nullptr) {
                 panel->refresh();
             }
+            changed();
             break;
         }
     }
@@ -77,6 +79,12 @@ public:
     void all() { repaint(RepaintArea::MainWindow); }
 
 private:
+    void changed() const {
+        if (scoreChanged) {
+            scoreChanged();
+        }
+    }
+
     static void update(QWidget* part) {
         if (part == nullptr) {
             return;
@@ -205,6 +213,7 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
     ScoringContext context{game, values, prompts, sound, repaint};
     ScoringLoop loop(context);
     repaint.mainCaption = [&loop] { return loop.mainCaption(); };
+    repaint.scoreChanged = desk.scoreChanged;
 
     setScoringMenuState(window.menu(), true);
     CurrentScoreWindow scoreWindow(&window, game, values, loop.workingAtBat());

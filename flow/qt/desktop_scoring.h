@@ -24,6 +24,10 @@ struct ScoringDesk {
     // for the commands that analyse the game being scored. Empty otherwise.
     GameDocument* game = nullptr;
     std::function<FileResult()> saveGame;
+    // For the whole run: called after each turn of the panel and each
+    // correction while a game is scored, so the windows that show the game
+    // beside the scoring (the box score) read it again from `game`.
+    std::function<void()> scoreChanged;
 };
 
 // Scores `game` on screen, from its first at-bat or where it was saved:

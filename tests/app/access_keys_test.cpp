@@ -2,6 +2,7 @@
 #include "app/qt/help_window.h"
 #include "app/qt/main_window.h"
 #include "app/sound.h"
+#include "box/qt/box_score_window.h"
 #include "plots/qt/scatter_plots_dialog.h"
 #include "printing/qt/blank_sheets_dialog.h"
 #include "printing/qt/print_game_dialog.h"
@@ -171,6 +172,7 @@ void AccessKeysTest::noWindowSharesAnAccessKey() {
     PlotContext plots;
     check(QStringLiteral("Scatter Plots"),
           [&] { return new ScatterPlotsDialog(nullptr, plots, printer); });
+    check(QStringLiteral("Box Score"), [&] { return new BoxScoreWindow(nullptr, printer); });
     const QString printFolder = folder.path();
     check(QStringLiteral("Print Game"),
           [&] { return new PrintGameDialog(nullptr, printer, printFolder); });

@@ -162,6 +162,7 @@ private slots:
             QStringLiteral("&Lineup Change > &Undo Substitution=122 gray"),
             QStringLiteral("&Statistics"),
             QStringLiteral("&Statistics > &Team and Player Stats...=109"),
+            QStringLiteral("&Statistics > &Box Score...=110"),
             QStringLiteral("&Statistics > &Scatter Plots...=116"),
             QStringLiteral("&Options"),
             QStringLiteral("&Options > &Sound=140 mark"),

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -186,6 +187,95 @@ TEST_F(PrintTest, ALongGameIsPrintedWhole) {
     EXPECT_NE(last.find("Harbor Cats (Home)"), std::string::npos);
     EXPECT_NE(last.find("Inning 20"), std::string::npos);
     EXPECT_NE(last.find("Page 12, "), std::string::npos);
+}
+
+// The lines of the box's tables as kvbtool box writes them (the notes, the
+// lines with a colon, wrap on paper), each with its runs of spaces made one
+// as pdftotext reads them.
+std::vector<std::string> boxTableLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        line = std::regex_replace(line, std::regex(" +"), " ");
+        if (!line.empty() && line != " " && line.find(':') == std::string::npos) {
+            lines.push_back(line.front() == ' ' ? line.substr(1) : line);
+        }
+    }
+    return lines;
+}
+
+std::string squeezed(const std::string& text) {
+    return std::regex_replace(text, std::regex(" +"), " ");
+}
+
+TEST_F(PrintTest, TheBoxScoreOfAGame) {
+    const std::string game = nineInnings();
+    const std::string pdf = folder.file("box.pdf");
+    const auto printed = kvbtool("print box " + game + " " + pdf);
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(pageCount(pdf), 1);
+    EXPECT_EQ(pageSize(pdf), "612 x 792");
+    const std::string text = squeezed(pageText(pdf, 1));
+    const std::vector<std::string> lines = boxTableLines(kvbtool("box " + game).out);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(text.find("River Hawks"), std::string::npos);
+    EXPECT_NE(text.find("Harbor Cats"), std::string::npos);
+    EXPECT_NE(text.find("Page 1"), std::string::npos);
+    // The visitors' leadoff man's line: his name and positions, then AB R
+    // H RBI BB SO as the JSON counts them.
+    const json batter = json::parse(kvbtool("box --json " + game).out)[0]["visitor"]["batting"][0];
+    std::string figures;
+    for (const char* key : {"AB", "R", "H", "RBI", "BB", "SO"}) {
+        figures += " " + std::to_string(batter[key].get<int>());
+    }
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex(batter["name"].get<std::string>() + " [a-z0-9-]+" + figures + "\\n")))
+        << batter["name"] << figures << "\n"
+        << text;
+
+    ASSERT_EQ(kvbtool("print box --paper a4 " + game + " " + pdf).status, 0);
+    EXPECT_EQ(pageSize(pdf).substr(0, 3), "595");
+    EXPECT_EQ(pageCount(pdf), 1);
+}
+
+TEST_F(PrintTest, ALongBoxScoreGoesOnOverPagesWhole) {
+    const std::string game = written(longGame(20, 6), "long.gam");
+    const std::string pdf = folder.file("long-box.pdf");
+    ASSERT_EQ(kvbtool("print box " + game + " " + pdf).status, 0);
+    const int pages = pageCount(pdf);
+    ASSERT_GT(pages, 1);
+    std::vector<std::string> texts;
+    for (int page = 1; page <= pages; ++page) {
+        texts.push_back(squeezed(pageText(pdf, page)));
+        EXPECT_NE(texts.back().find("Page " + std::to_string(page)), std::string::npos);
+    }
+    // Every line of the tables on a page, in order: none cut off or lost
+    // between pages.
+    int page = 0;
+    std::size_t from = 0;
+    for (const std::string& line : boxTableLines(kvbtool("box " + game).out)) {
+        std::size_t found = std::string::npos;
+        while (page < pages && (found = texts[static_cast<std::size_t>(page)].find(line, from)) ==
+                                   std::string::npos) {
+            ++page;
+            from = 0;
+        }
+        ASSERT_LT(page, pages) << line;
+        from = found + line.size();
+    }
+}
+
+TEST_F(PrintTest, AnUnreadableGameHasNoBoxScore) {
+    std::ofstream(folder.file("junk.gam")) << "not a game";
+    const std::string pdf = folder.file("box.pdf");
+    expectOneLineFailure(kvbtool("print box " + folder.file("junk.gam") + " " + pdf));
+    expectOneLineFailure(kvbtool("print box " + folder.file("missing.gam") + " " + pdf));
+    expectOneLineFailure(kvbtool("print box --team X " + folder.file("missing.gam") + " " + pdf));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(PrintTest, BlankSheets) {

@@ -2,6 +2,7 @@
 // classes as the program's Print buttons, on the offscreen platform.
 
 #include "app/qt/program.h"
+#include "box/qt/box_score_printout.h"
 #include "club_games.h"
 #include "commands.h"
 #include "data/cp1252.h"
@@ -38,7 +39,7 @@ bool takesValue(const std::string& option) {
 
 std::string parse(const std::vector<std::string>& args, PrintArgs& out) {
     if (args.empty()) {
-        return "no printout given (game, blank, stats or plot)";
+        return "no printout given (game, box, blank, stats or plot)";
     }
     out.kind = args[0];
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -121,6 +122,22 @@ std::string makeGamePrintout(const PrintArgs& args, std::unique_ptr<Printout>& p
     return {};
 }
 
+std::string makeBoxPrintout(const PrintArgs& args, std::unique_ptr<Printout>& printout,
+                            std::string& out) {
+    if (args.files.size() != 2) {
+        return "usage: kvbtool print box GAME.gam OUT.pdf";
+    }
+    GameDocument game;
+    ProgramValues untouched;
+    const FileResult read = readGameFile(game, args.files[0], false, untouched);
+    if (!read) {
+        return read.reason();
+    }
+    printout = std::make_unique<BoxScorePrintout>(boxScoreOf(game, args.files[0]));
+    out = args.files[1];
+    return {};
+}
+
 std::string makeBlankPrintout(const PrintArgs& args, std::unique_ptr<Printout>& printout,
                               std::string& out) {
     if (args.files.size() != 1) {
@@ -183,7 +200,8 @@ std::string makeStatsPrintout(const PrintArgs& args, StatsContext& context,
     AccumulateStatistics(context);
     // As kvbtool stats: the games that can be read are printed, the others
     // named.
-    if (const std::string refusal = clubGamesRefusal(context, "print", team->second); !refusal.empty()) {
+    if (const std::string refusal = clubGamesRefusal(context, "print", team->second);
+        !refusal.empty()) {
         return refusal;
     }
     context.showBatting = 0;
@@ -222,6 +240,11 @@ int runPrint(const std::vector<std::string>& arguments) {
         if (problem.empty()) {
             problem = makeGamePrintout(args, printout, out);
         }
+    } else if (args.kind == "box") {
+        problem = allowOptions(args, {});
+        if (problem.empty()) {
+            problem = makeBoxPrintout(args, printout, out);
+        }
     } else if (args.kind == "blank") {
         problem = allowOptions(args, {"--pages"});
         if (problem.empty()) {
@@ -238,7 +261,7 @@ int runPrint(const std::vector<std::string>& arguments) {
             problem = makePlotPrintout(args, plot, printout, out);
         }
     } else {
-        problem = "unknown printout '" + args.kind + "' (game, blank, stats or plot)";
+        problem = "unknown printout '" + args.kind + "' (game, box, blank, stats or plot)";
     }
     if (!problem.empty()) {
         return fail("print: " + problem);

@@ -51,12 +51,14 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  --json              both tables as JSON\n"},
     {"print",
      "kvbtool print game [--visitor|--home] [--paper letter|a4] GAME.gam OUT.pdf\n"
+     "kvbtool print box [--paper letter|a4] GAME.gam OUT.pdf\n"
      "kvbtool print blank [--pages N] [--paper letter|a4] OUT.pdf\n"
      "kvbtool print stats --team NAME [--paper letter|a4] OUT.pdf GAME.gam...\n"
      "kvbtool print plot --batter NAME --pitcher NAME [--paper letter|a4] OUT.pdf\n"
      "                   GAME.gam...\n",
      "Prints the program's printouts into the PDF file OUT.pdf at 300 dpi: a game's\n"
-     "score sheets, blank score sheets, a club's statistics, a scatter plot.\n"
+     "score sheets, its box score, blank score sheets, a club's statistics, a\n"
+     "scatter plot.\n"
      "  --visitor, --home   only that team's sheet of the game\n"
      "  --pages N           blank sheets, 1 to 10 (default 1)\n"},
     {"plot", "kvbtool plot --batter NAME --pitcher NAME [--json] GAME.gam...\n",
