@@ -40,23 +40,23 @@ bool matches(const PlayerName& name, const std::string& chosen, const char* all)
     return !chosen.empty() && (chosen == all || textOf(name) == chosen);
 }
 
-void plotAtBat(const AtBat& atBat, PlotContext& context) {
+} // namespace
+
+void addPlotPoints(const AtBat& atBat, std::vector<PlotPoint>& hits, std::vector<PlotPoint>& outs) {
     const PlotPoint location{static_cast<int16_t>(atBat.hitX - kPanelFieldX),
                              static_cast<int16_t>(atBat.hitY - kPanelFieldY)};
     const bool entered = atBat.hasHitLocation();
     if (entered && isBattedBallReach(atBat.reachCode)) {
-        context.hitPoints.push_back(location);
+        hits.push_back(location);
     } else if (entered && isBattedBallOut(atBat.outCode)) {
-        context.outPoints.push_back(location);
+        outs.push_back(location);
     } else if (atBat.base == 0 && atBat.isOut == 1) {
         const int16_t position = positionNumber(atBat.fielders[0].position);
         if (position >= 1 && position <= 10) {
-            context.outPoints.push_back(defaultFieldingSpot(atBat.fielders[0].position));
+            outs.push_back(defaultFieldingSpot(atBat.fielders[0].position));
         }
     }
 }
-
-} // namespace
 
 PlotPoint defaultFieldingSpot(PositionCode position) {
     const int16_t number = positionNumber(position);
@@ -130,7 +130,7 @@ void RebuildPlot(PlotContext& context) {
             for (const AtBat& atBat : *atBats) {
                 if (matches(atBat.batter.name, context.batterName, kAllBatters) &&
                     matches(atBat.pitcher.name, context.pitcherName, kAllPitchers)) {
-                    plotAtBat(atBat, context);
+                    addPlotPoints(atBat, context.hitPoints, context.outPoints);
                 }
             }
         }

@@ -54,6 +54,10 @@ PlotPlayerLists plotPlayerLists(const PlotContext& context);
 bool chooseBatter(PlotContext& context, const std::string& name);
 bool choosePitcher(PlotContext& context, const std::string& name);
 
+// The point an at-bat adds to the plots: its hit or out where the scorer
+// clicked, or an out without a location at its first fielder's spot.
+void addPlotPoints(const AtBat& atBat, std::vector<PlotPoint>& hits, std::vector<PlotPoint>& outs);
+
 // Recomputes both point lists from the games and the two chosen names.
 void RebuildPlot(PlotContext& context);
 

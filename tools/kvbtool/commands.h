@@ -17,6 +17,7 @@ int runPlot(const std::vector<std::string>& args);
 int runPrint(const std::vector<std::string>& args);
 int runRetro(const std::vector<std::string>& args);
 int runBox(const std::vector<std::string>& args);
+int runSite(const std::vector<std::string>& args);
 
 // "kvbtool: <message>" on standard error; returns 1.
 int fail(const std::string& message);

@@ -19,7 +19,7 @@ int runCommandLine(int argc, char** argv) {
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
         {"dump", runDump},   {"import", runImport}, {"newgame", runNewGame}, {"score", runScore},
         {"stats", runStats}, {"print", runPrint},   {"plot", runPlot},       {"retro", runRetro},
-        {"box", runBox},
+        {"box", runBox},     {"site", runSite},
     };
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {

@@ -12,7 +12,7 @@ struct CommandHelp {
 
 constexpr std::string_view kPaper = "  --paper letter|a4   the paper size (default letter)\n";
 
-constexpr std::array<CommandHelp, 9> kCommands = {{
+constexpr std::array<CommandHelp, 10> kCommands = {{
     {"dump", "kvbtool dump [--team|--game] FILE\n",
      "Writes a team file (.tem) or a game file (.gam) as JSON on standard output.\n"
      "  --team, --game      read FILE as that kind, whatever its name ends in\n"},
@@ -78,6 +78,10 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "pitching lines and the notes, in the newspaper's fixed columns.\n"
      "  --json              a JSON array, one object a game\n"
      "  --html              one self-contained HTML page a game\n"},
+    {"site", "kvbtool site OUTDIR GAME.gam...\n",
+     "Writes the season of the games as a static web site into OUTDIR: index.html\n"
+     "(standings, latest results, leaders), a page a game, a club and a player, and\n"
+     "style.css. Pages already there with the same bytes are left alone.\n"},
 }};
 
 std::string usageLines(std::string_view lines, bool first) {
