@@ -1,13 +1,24 @@
 #include "app/qt/dialog_services.h"
 
+#include "app/qt/caption_width.h"
+
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 int messageBox(QWidget* owner, const QString& text, const QString& caption, int type) {
     QMessageBox box(owner);
     box.setWindowTitle(caption);
     box.setText(text);
+    // A box sizes itself to its text; a caption longer than a short text
+    // ("No Substitution Selected") would be cut. A row as wide as the caption
+    // needs widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(captionWidth(caption), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (type & 0xF0) {
     case kIconQuestion:
         box.setIcon(QMessageBox::Question);
@@ -52,6 +63,11 @@ int messageBox(QWidget* owner, const QString& text, const QString& caption, int 
 }
 
 ModalDialog::ModalDialog(QWidget* owner) : QDialog(owner) {}
+
+void ModalDialog::showEvent(QShowEvent* event) {
+    widenForCaption(*this);
+    QDialog::showEvent(event);
+}
 
 void ModalDialog::accept() {
     done(kResultOk);

@@ -35,11 +35,15 @@ int messageBox(QWidget* owner, const QString& text, const QString& caption, int 
 
 // A dialog whose OK closes with 1 and whose Cancel, Escape or window close
 // button gives 2; other buttons close it with their own numbers (`done`).
+// It opens wide enough to show its caption whole.
 class ModalDialog : public QDialog {
 public:
     explicit ModalDialog(QWidget* owner);
     void accept() override;
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // A button caption showing `name` as it is: an "&" in a team's name ("A&M")

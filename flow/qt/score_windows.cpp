@@ -1,5 +1,6 @@
 #include "flow/qt/score_windows.h"
 
+#include "app/qt/caption_width.h"
 #include "app/qt/pictures.h"
 #include "app/qt/text_placement.h"
 #include "data/ordinal_suffix.h"
@@ -7,6 +8,8 @@
 #include "flow/pitcher_line.h"
 #include "resources/picture_geometry.h"
 #include "scorecard/current_score.h"
+
+#include <algorithm>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -41,7 +44,8 @@ ScoreWindow::ScoreWindow(QWidget* parent, GameDocument& game, const ProgramValue
       m_game(game), m_values(values), m_working(working) {
     setWindowTitle(caption);
     setWindowIcon(pictureIcon(Picture::Icon1));
-    setFixedSize(kWidth, kHeight);
+    // Wider than its drawing where the caption needs it, the drawing centred.
+    setFixedSize(std::max(kWidth, captionWidth(caption)), kHeight);
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
@@ -61,7 +65,8 @@ void ScoreWindow::place() {
     const int frameWidth = m_placedWithin.left() + m_placedWithin.right();
     const int frameHeight = m_placedWithin.top() + m_placedWithin.bottom();
     const QRect desktop = screen->availableGeometry();
-    move(desktop.right() + 1 - m_fromRight * (kWidth + frameWidth) - 3,
+    // The windows to the right are the Current Score's width.
+    move(desktop.right() + 1 - (m_fromRight - 1) * (kWidth + frameWidth) - width() - frameWidth - 3,
          desktop.bottom() + 1 - kHeight - frameHeight - 3);
 }
 
@@ -87,12 +92,13 @@ CurrentScoreWindow::CurrentScoreWindow(QWidget* parent, GameDocument& game,
 
 void CurrentScoreWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate((width() - kWidth) / 2, 0);
     painter.drawPixmap(0, 0, picturePixmap(Picture::Scoreboard));
     recountRuns(m_game);
 
     painter.setFont(scoreFont());
     painter.setPen(kDarkGreen);
-    const int centre = width() / 2;
+    const int centre = kWidth / 2;
     drawTextCentred(painter, centre, 39, QString::fromStdString(scoreTitle(m_values)));
     drawTextCentred(painter, centre, 51, QString::fromStdString(atBatStatus(m_working)));
 
@@ -129,12 +135,13 @@ void PitcherStatsWindow::paintEvent(QPaintEvent*) {
     if (!tile.isNull()) {
         painter.drawTiledPixmap(rect(), tile);
     }
+    painter.translate((width() - kWidth) / 2, 0);
     painter.setFont(windowFont());
     painter.setPen(kDarkGreen);
     const int h = painter.fontMetrics().height();
 
     const PitcherLine pitching = pitcherLine(m_game, m_values, m_working);
-    drawTextCentred(painter, width() / 2, 0,
+    drawTextCentred(painter, kWidth / 2, 0,
                     QStringLiteral("Current Pitcher, ") + fromRecordText(m_working.pitcher.name));
     drawTextAt(painter, 15, h,
                QStringLiteral("Pitch Count: %1, Ks: %2, BBs: %3,")
@@ -145,7 +152,7 @@ void PitcherStatsWindow::paintEvent(QPaintEvent*) {
                QStringLiteral(" Total Strikes: %1, Total Balls: %2")
                    .arg(pitching.strikes)
                    .arg(pitching.balls));
-    painter.drawLine(0, 3 * h + 2, width(), 3 * h + 2);
+    painter.drawLine(-(width() - kWidth) / 2, 3 * h + 2, width(), 3 * h + 2);
 
     // Two columns: the inning being scored and the whole game.
     const int inning = m_values.state.currentInning + 1;

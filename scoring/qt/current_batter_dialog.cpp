@@ -1,5 +1,6 @@
 #include "scoring/qt/current_batter_dialog.h"
 
+#include "app/qt/fitted_text.h"
 #include "app/qt/text_placement.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +20,9 @@ namespace {
 constexpr int kUnitX = 7;
 constexpr int kUnitY = 17;
 
+// The line that shows the caption whole above the picture.
+constexpr int kCaptionHeight = 20;
+
 QRect dialogUnits(int x, int y, int width, int height) {
     return {x * kUnitX / 4, y * kUnitY / 8, width * kUnitX / 4, height * kUnitY / 8};
 }
@@ -26,23 +31,32 @@ QRect dialogUnits(int x, int y, int width, int height) {
 
 TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession& session,
                                            PanelDialogs dialogs, TAtBatView::NamesSource names)
-    : QDialog(parent), m_session(session), m_dialogs(std::move(dialogs)) {
+    : QDialog(parent), m_session(session), m_dialogs(std::move(dialogs)),
+      m_captionFont(programFont(QStringLiteral("Arial"), 15, 700)) {
     setObjectName(QStringLiteral("CurrentBatterDialog"));
     setModal(false);
     // A dialog of the main window, which the window manager keeps above it.
     // Not a tool window: the main window's menu keys would then take the
     // panel's own (Alt+O is On Base here, Options there).
     const QRect whole = dialogUnits(0, 0, 106, 199);
-    setFixedSize(whole.size());
+    // The caption in the title bar is cut short by the window manager in a
+    // window this narrow; a line across the panel's top shows it whole.
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("caption"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setGeometry(0, 0, whole.width(), kCaptionHeight);
+    auto* body = new QWidget(this);
+    body->setGeometry(0, kCaptionHeight, whole.width(), whole.height());
+    setFixedSize(whole.width(), kCaptionHeight + whole.height());
 
-    m_view = new TAtBatView(this, session.atBat(), std::move(names));
+    m_view = new TAtBatView(body, session.atBat(), std::move(names));
     m_view->move(whole.width() / 2 - kUnitX - 83, whole.height() / 100);
 
     // The low buttons are only nine dialog units high.
     const QFont small = programFont(QStringLiteral("Arial"), 10, 400);
-    const auto button = [this, &small](const QString& caption, const char* name, QRect place,
-                                       const std::function<void()>& pressed, bool smallText) {
-        auto* push = new QPushButton(caption, this);
+    const auto button = [this, body, &small](const QString& caption, const char* name, QRect place,
+                                             const std::function<void()>& pressed, bool smallText) {
+        auto* push = new QPushButton(caption, body);
         push->setObjectName(QString::fromLatin1(name));
         push->setGeometry(place);
         push->setAutoDefault(false);
@@ -98,8 +112,8 @@ TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession
         [this] { act([this] { m_session.earnedRun(); }); }, true);
 
     // The out number's small arrows beside the count.
-    auto* up = new QToolButton(this);
-    auto* down = new QToolButton(this);
+    auto* up = new QToolButton(body);
+    auto* down = new QToolButton(body);
     up->setObjectName(QStringLiteral("outNumberUp"));
     down->setObjectName(QStringLiteral("outNumberDown"));
     up->setArrowType(Qt::UpArrow);
@@ -110,8 +124,8 @@ TCurrentBatterDialog::TCurrentBatterDialog(QWidget* parent, CurrentBatterSession
     connect(down, &QToolButton::clicked, this,
             [this] { act([this] { m_session.outNumberDown(); }); });
 
-    m_viewFielders = new QCheckBox(QStringLiteral("&View Fielders"), this);
-    m_viewRunners = new QCheckBox(QStringLiteral("R&unners"), this);
+    m_viewFielders = new QCheckBox(QStringLiteral("&View Fielders"), body);
+    m_viewRunners = new QCheckBox(QStringLiteral("R&unners"), body);
     m_viewFielders->setObjectName(QStringLiteral("viewFielders"));
     m_viewRunners->setObjectName(QStringLiteral("viewRunners"));
     m_viewFielders->setFont(small);
@@ -154,7 +168,10 @@ void TCurrentBatterDialog::finish(CurrentBatterResult result) {
 }
 
 void TCurrentBatterDialog::refresh() {
-    setWindowTitle(QString::fromStdString(m_session.caption()));
+    const QString caption = QString::fromStdString(m_session.caption());
+    setWindowTitle(caption);
+    m_caption->setFont(fontToFit(m_captionFont, caption, width() - 4, 9));
+    m_caption->setText(caption);
     m_viewFielders->setChecked(m_session.viewFlags().showFielders);
     m_viewRunners->setChecked(m_session.viewFlags().showRunners);
     m_view->update();

@@ -7,9 +7,11 @@
 #include <optional>
 
 #include <QDialog>
+#include <QFont>
 #include <QPoint>
 
 class QCheckBox;
+class QLabel;
 
 // The dialogs the panel's On Base, Out and Advance buttons open; each gives
 // the scorer's choice, or nothing when it was cancelled.
@@ -57,6 +59,8 @@ private:
 
     CurrentBatterSession& m_session;
     PanelDialogs m_dialogs;
+    QFont m_captionFont;
+    QLabel* m_caption;
     TAtBatView* m_view;
     QCheckBox* m_viewFielders;
     QCheckBox* m_viewRunners;

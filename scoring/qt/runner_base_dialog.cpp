@@ -1,5 +1,6 @@
 #include "scoring/qt/runner_base_dialog.h"
 
+#include "app/qt/caption_width.h"
 #include "app/qt/pictures.h"
 #include "resources/picture_geometry.h"
 
@@ -115,6 +116,7 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
     layout->addWidget(name);
     layout->addWidget(field, 0, Qt::AlignCenter);
     layout->addWidget(out, 0, Qt::AlignRight);
+    widenForCaption(*this); // now, so that it is placed at its width
     adjustSize();
     setGeometry(QRect(m_positions.runnerDiamond ? *m_positions.runnerDiamond
                                                 : besideThePanel(m_positions.panel, size()),

@@ -10,6 +10,7 @@
 #include "support/ui_script.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void thePopUpsStayAboveTheMainWindowAfterAMessageBox();
     void theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft();
     void theScoreWindowsAreMinimisedNotClosedWhileTheGameIsScored();
+    void thePanelShowsTheBattersWholeName();
     void thePanelHasTheKeyboardAgainAfterEveryBox_data();
     void thePanelHasTheKeyboardAgainAfterEveryBox();
 
@@ -460,6 +462,42 @@ void ScoringOnScreenTest::theScoreWindowsAreMinimisedNotClosedWhileTheGameIsScor
     // Once the game is stopped they are gone with it.
     QVERIFY(UiScript::window("CurrentScoreWindow")() == nullptr);
     QVERIFY(UiScript::window("PitcherStatsWindow")() == nullptr);
+}
+
+// The window manager cuts the caption of a window as narrow as the panel;
+// the panel shows it whole where the scorer looks.
+void ScoringOnScreenTest::thePanelShowsTheBattersWholeName() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+    setText(game.visitor.players[0].name, "Bartholomew Fitzwilliams");
+    game.buildLineupHistories();
+    game.fileName = folder.file("opener.gam");
+
+    QString shown;
+    bool whole = false;
+    UiScript script;
+    script.then(panel("3 - Bartholomew Fitzwilliams"), [&](QWidget* batter) {
+        for (const QLabel* label : batter->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == batter->windowTitle()) {
+                shown = label->text();
+                whole = label->fontMetrics().horizontalAdvance(shown) <= label->width() &&
+                        label->geometry().right() < batter->width();
+            }
+        }
+        press(batter, "stopGame");
+    });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QCOMPARE(shown, QStringLiteral("3 - Bartholomew Fitzwilliams"));
+    QVERIFY(whole);
 }
 
 void ScoringOnScreenTest::thePanelHasTheKeyboardAgainAfterEveryBox_data() {
