@@ -12,6 +12,11 @@ int16_t placedBefore(const std::vector<AtBat>& atBats, int end) {
     return placed;
 }
 
+bool untouchedPlacedRunner(const AtBat& atBat) {
+    return isPlacedRunner(atBat.reachCode) && atBat.lastAction == -1 && atBat.isOut == 0 &&
+           atBat.scored == 0 && atBat.base == (atBat.reachCode == ReachCode::PlacedOnFirst ? 1 : 2);
+}
+
 int16_t placedAtStart(const std::vector<AtBat>& atBats, int first) {
     int16_t placed = 0;
     for (int i = std::max(first, 0); i < static_cast<int>(atBats.size()) &&

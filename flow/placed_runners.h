@@ -14,6 +14,9 @@
 // them.
 int16_t placedBefore(const std::vector<AtBat>& atBats, int end);
 
+// A placed runner still on the base he was put on, with nothing recorded.
+bool untouchedPlacedRunner(const AtBat& atBat);
+
 // How many placed runners open the half whose first at-bat is `first`.
 int16_t placedAtStart(const std::vector<AtBat>& atBats, int first);
 

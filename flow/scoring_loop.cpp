@@ -138,6 +138,28 @@ void ScoringLoop::placeRunners() {
     m_context.battingHalf().lastAtBat = index;
 }
 
+// Scoring stopped as a half with placed runners began, before its first
+// pitch (the game was over, or is left for later): the half was not played,
+// and resuming places its runners again.
+void ScoringLoop::takeBackUnplayedHalf() {
+    auto& atBats = m_context.battingAtBats();
+    const int16_t inning = m_context.values.state.currentInning;
+    if (!m_newAtBat || m_working.lastAction != -1 || atBats.empty() ||
+        !untouchedPlacedRunner(atBats.back()) || atBats.back().inning != inning) {
+        return;
+    }
+    HalfInningEntry& half = m_context.battingHalf();
+    if (half.firstAtBat < 0 || half.firstAtBat >= static_cast<int>(atBats.size()) ||
+        !std::all_of(atBats.begin() + half.firstAtBat, atBats.end(), untouchedPlacedRunner)) {
+        return;
+    }
+    atBats.erase(atBats.begin() + half.firstAtBat, atBats.end());
+    m_context.batterIndex() = half.firstAtBat;
+    half.lastAtBat = -1;
+    // Nothing of the half is stored, the empty at-bat on show neither.
+    m_newAtBat = false;
+}
+
 // Where scoring resumes or a half is come back to, a placed runner is not
 // the at-bat on show: the panel goes on to the batter after him. (The
 // scorer still goes back to him with Previous At Bat or a double click to
@@ -294,6 +316,9 @@ void ScoringLoop::keepInningOrderAt(std::size_t index) {
 
 void ScoringLoop::endTurn(CurrentBatterResult result) {
     m_session.reset();
+    if (result == CurrentBatterResult::StopGame) {
+        takeBackUnplayedHalf();
+    }
     storeWorkingCopy();
     m_working = AtBat{};
     countOuts();

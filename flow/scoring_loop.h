@@ -79,6 +79,7 @@ private:
     int batterSlotAt(int16_t index);
     void placeRunners();
     void passPlacedRunners();
+    void takeBackUnplayedHalf();
     void storeWorkingCopy();
     void nextAtBat();
     int16_t lastAtBatOfHalf();

@@ -3,6 +3,7 @@
 #include "support/command_run.h"
 #include "support/sample_records.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -101,7 +102,8 @@ const ExtraInnings kGames[] = {
       {"Pia Gray", "Oda Fenn"}}},
 };
 
-class PlacedRunnerTest : public testing::TestWithParam<ExtraInnings> {
+// Runs kvbtool in a folder of its own and plays the Wrens at the Owls.
+class ExtraInningGame {
 protected:
     CommandRun kvbtool(const std::string& arguments) {
         return runCommand(std::string(KVBTOOL) + " " + arguments, folder.file("stderr.txt"));
@@ -115,10 +117,29 @@ protected:
         EXPECT_EQ(result.status, 0) << result.err;
         return json::parse(result.out);
     }
+    std::string scriptFile(const std::string& text) {
+        const std::string path = folder.file("script" + std::to_string(++scripts) + ".txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+    // Seven innings tied 1-1, then `script` under `rule`.
+    void play(const std::string& rule, const std::string& script) {
+        run("import " + kScripts + "wrens.txt " + folder.file("wrens.tem"));
+        run("import " + kScripts + "owls.txt " + folder.file("owls.tem"));
+        // A team with a short fielder plays seven innings: the rule starts
+        // in the 8th without being told.
+        run("newgame --visitor " + folder.file("wrens.tem") + " --home " + folder.file("owls.tem") +
+            " --placed-runners " + rule + " " + gamePath);
+        run("score --no-hit-to " + gamePath + " " + kScripts + "softball_seven_innings.txt");
+        run("score --no-hit-to " + gamePath + " " + kScripts + script);
+    }
 
     TemporaryFolder folder;
     std::string gamePath = folder.file("game.gam");
+    int scripts = 0;
 };
+
+class PlacedRunnerTest : public testing::TestWithParam<ExtraInnings>, protected ExtraInningGame {};
 
 const json& rowOf(const json& table, const std::string& name) {
     static const json none;
@@ -182,14 +203,7 @@ void checkSide(const BoxSide& box, const json& ours, const json& theirs,
 
 TEST_P(PlacedRunnerTest, ExtraInningsOfASoftballGameAddUpAsTheBoxScore) {
     const ExtraInnings& game = GetParam();
-    run("import " + kScripts + "wrens.txt " + folder.file("wrens.tem"));
-    run("import " + kScripts + "owls.txt " + folder.file("owls.tem"));
-    // A team with a short fielder plays seven innings: the rule starts in
-    // the 8th without being told.
-    run("newgame --visitor " + folder.file("wrens.tem") + " --home " + folder.file("owls.tem") +
-        " --placed-runners " + game.rule + " " + gamePath);
-    run("score --no-hit-to " + gamePath + " " + kScripts + "softball_seven_innings.txt");
-    run("score --no-hit-to " + gamePath + " " + kScripts + game.script);
+    play(game.rule, game.script);
 
     const auto read = readGameAlone(gamePath);
     ASSERT_TRUE(read);
@@ -201,5 +215,27 @@ TEST_P(PlacedRunnerTest, ExtraInningsOfASoftballGameAddUpAsTheBoxScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PlacedRunnerTest, testing::ValuesIn(kGames));
+
+class UnplayedHalfTest : public testing::Test, protected ExtraInningGame {};
+
+// The game is over after nine, but the scorer went on to the 10th before
+// stopping: its runner was never on base, and the export writes no 10th.
+TEST_F(UnplayedHalfTest, StoppingAsAHalfBeginsTakesItsPlacedRunnerBack) {
+    play("2", "softball_placed_on_second.txt");
+    run("score --no-hit-to " + gamePath + " " +
+        scriptFile("nextinning\n> yes\nstop\n> yes\n> yes\n> no\n"));
+    auto read = readGameAlone(gamePath);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->visitorAtBats.back().inning, 8);
+    const auto exported = kvbtool("retro export " + gamePath);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out.find("play,10,"), std::string::npos);
+
+    // Scored on after all, the half places its runner as it begins.
+    run("score --no-hit-to " + gamePath + " " + scriptFile("out FlyOut\n> 8\n> 2\nnext\n"));
+    read = readGameAlone(gamePath);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(placedIn(read->visitorAtBats, 9), std::vector<std::string>{"Hana Ruiz"});
+}
 
 } // namespace
