@@ -31,9 +31,11 @@ void lineScore(std::string& out, const BoxScore& box) {
     for (const BoxTeam* team : {&box.visitor, &box.home}) {
         out += "<tr><th scope=\"row\">" + text(team->name) + "</th>";
         for (std::size_t i = 0; i < innings; ++i) {
-            const bool played = i < team->innings.size() && team->innings[i];
-            out +=
-                "<td>" + (played ? std::to_string(*team->innings[i]) : std::string("x")) + "</td>";
+            // A half still to be batted is an empty cell, one not needed an x.
+            const std::string runs = i >= team->innings.size() ? std::string()
+                                     : team->innings[i]        ? std::to_string(*team->innings[i])
+                                                               : std::string("x");
+            out += "<td>" + runs + "</td>";
         }
         out += "<td class=\"rhe\">" + std::to_string(team->R) + "</td><td>" +
                std::to_string(team->H) + "</td><td>" + std::to_string(team->E) + "</td></tr>";

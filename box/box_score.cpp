@@ -378,6 +378,15 @@ BoxScore boxScoreOf(const GameDocument& game, std::string file) {
             *name = who;
         }
     }
+    // The home team's last half, not batted, is the x of a game that ended
+    // without it: one over, its pitchers of record recorded, or the home
+    // team ahead once the regulation innings are in. Otherwise the half is
+    // still to come in a game being scored, and has no place in the line yet.
+    const bool endedWithoutIt =
+        !box.win.empty() || (box.home.R > box.visitor.R && innings >= game.regulationInnings());
+    if (!box.home.innings.empty() && !box.home.innings.back() && !endedWithoutIt) {
+        box.home.innings.pop_back();
+    }
     box.notes = boxNotesOf(game, box);
     return box;
 }

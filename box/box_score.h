@@ -36,7 +36,9 @@ struct BoxPitcher {
 struct BoxTeam {
     std::string name;
     // Runs of each half the team batted; nullopt for a half it did not bat
-    // (the home team's bottom of the last inning when it led).
+    // (the home team's bottom of the last inning when it led). While a game
+    // is scored the home team's half still to come is not there yet: its
+    // list is one shorter than the visitors'.
     std::vector<std::optional<int>> innings;
     int R = 0, H = 0, E = 0, LOB = 0, DP = 0, TP = 0;
     std::vector<BoxBatter> batting;   // batting order, each replacement under his place

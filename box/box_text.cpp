@@ -47,9 +47,10 @@ void lineScore(std::string& out, const BoxScore& box, std::size_t nameWidth) {
         row(
             team->name,
             [team](std::size_t i) {
-                return i < team->innings.size() && team->innings[i]
-                           ? std::to_string(*team->innings[i])
-                           : std::string("x");
+                if (i >= team->innings.size()) {
+                    return std::string(); // still to be batted
+                }
+                return team->innings[i] ? std::to_string(*team->innings[i]) : std::string("x");
             },
             std::to_string(team->R), std::to_string(team->H), std::to_string(team->E));
     }

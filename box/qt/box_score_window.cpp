@@ -41,6 +41,9 @@ BoxScoreWindow::BoxScoreWindow(QWidget* parent, PrintService& printService)
     print->setObjectName(QStringLiteral("print"));
     QPushButton* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("close"));
+    // Enter closes the window; printing takes the scorer's click.
+    print->setAutoDefault(false);
+    close->setDefault(true);
     connect(print, &QPushButton::clicked, this, [this] { BoxScoreWindow::print(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
