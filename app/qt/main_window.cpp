@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace {
 
@@ -43,6 +44,9 @@ MainWindow::MainWindow(Setup setup)
     m_values.visitorIndex = 0;
     placeOnDesktop();
 
+    // Made now, so the client area does not shrink when Save or printing
+    // first tells what it did there.
+    statusBar();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);

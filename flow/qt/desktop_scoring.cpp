@@ -21,8 +21,11 @@
 #include "scoring/scorer_prompts.h"
 #include "teams/qt/lineup_commands.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTime>
 
 namespace {
 
@@ -133,16 +136,30 @@ void showFailure(QWidget* owner, const FileResult& result) {
     }
 }
 
+// A save from the menu says in the status line that it was done, and when.
+void tellSaved(MainWindow& window, const GameDocument& game, const FileResult& result) {
+    if (!result) {
+        showFailure(&window, result);
+        return;
+    }
+    const QString name = QFileInfo(QString::fromStdString(game.fileName)).fileName();
+    window.statusBar()->showMessage(
+        QStringLiteral("Saved %1 at %2")
+            .arg(name, QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+}
+
 // The menu commands that act on the game while it is scored.
 void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& repaint,
                             std::function<void()> modifyAtBat) {
     CommandTable& commands = window.commands();
-    commands.connect(Command::SaveGame, [&window, &loop] { showFailure(&window, saveGame(loop)); });
-    commands.connect(Command::SaveGameAs, [&window, &loop] {
+    const GameDocument& game = loop.context().document;
+    commands.connect(Command::SaveGame,
+                     [&window, &loop, &game] { tellSaved(window, game, saveGame(loop)); });
+    commands.connect(Command::SaveGameAs, [&window, &loop, &game] {
         const auto path = chooseFile(&window, QStringLiteral("Save Game As..."),
                                      QStringLiteral("*.gam"), FileDialogPurpose::Save);
         if (path) {
-            showFailure(&window, saveGameAs(loop, path->toStdString()));
+            tellSaved(window, game, saveGameAs(loop, path->toStdString()));
         }
     });
     const auto correction = [&loop, &repaint](bool (*command)(ScoringLoop&)) {

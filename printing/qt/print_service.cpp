@@ -8,9 +8,27 @@
 #include "printing/qt/select_printer_dialog.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
+
+namespace {
+
+// The job done is told in the status line of the main window the printing
+// window belongs to, whichever window printed.
+void tellPrinted(QWidget* parent, const QString& done) {
+    for (QWidget* window = parent; window != nullptr; window = window->parentWidget()) {
+        if (auto* main = qobject_cast<QMainWindow*>(window)) {
+            main->statusBar()->showMessage(done);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 std::unique_ptr<QPrinter> makePrinter(const QString& name) {
     std::unique_ptr<QPrinter> printer;
@@ -123,6 +141,8 @@ bool PrintService::print(QWidget* parent, Printout& printout) {
             return false;
         }
     }
+    tellPrinted(parent, pdf ? QStringLiteral("Printed to %1").arg(QFileInfo(pdfPath).fileName())
+                            : QStringLiteral("Printed on %1").arg(printerName()));
     return true;
 }
 

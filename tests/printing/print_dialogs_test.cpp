@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 namespace {
@@ -104,6 +105,8 @@ private slots:
         const QString text = pdfText(printing.pdf);
         QVERIFY(text.contains(QStringLiteral("Harbor Cats (Home)")));
         QVERIFY(!text.contains(QStringLiteral("(Visitor)")));
+        QCOMPARE(printing.window.statusBar()->currentMessage(),
+                 QStringLiteral("Printed to out.pdf"));
     }
 
     // The scorer types the name, the file part offers the names that match

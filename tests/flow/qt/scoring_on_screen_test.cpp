@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QtTest>
 
 namespace {
@@ -323,6 +325,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     AtBat singled;
     AtBat doublePlay;
     int16_t outAfterClearLast = -1;
+    QString savedSays;
     game.fileName = folder.file("opener.gam");
     UiScript script;
     // Once the spot is clicked the panel is titled with the runner's name.
@@ -385,6 +388,7 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
         // Save from the menu while the panel is open: the stored at-bats go
         // to the file, the one on show is not stored yet.
         window.runCommand(Command::SaveGame);
+        savedSays = window.statusBar()->currentMessage();
         press(batter, "stopGame");
     });
     quitWithoutSaving(script);
@@ -409,6 +413,10 @@ void ScoringOnScreenTest::hitsARunnerSentHomeAndADoublePlay() {
     QCOMPARE(game.visitorAtBats[2].outCode, OutCode::ForcedOut);
     QCOMPARE(game.visitorAtBats[1].base, int16_t(3)); // the runner from second
     QCOMPARE(outAfterClearLast, int16_t(0));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Saved opener\\.gam at \\d\\d:\\d\\d$"))
+                 .match(savedSays)
+                 .hasMatch(),
+             qPrintable(savedSays));
 
     GameDocument saved;
     ProgramValues readValues;
