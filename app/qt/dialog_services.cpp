@@ -6,12 +6,19 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 int messageBox(QWidget* owner, const QString& text, const QString& caption, int type) {
     QMessageBox box(owner);
     box.setWindowTitle(caption);
-    box.setText(text);
+    // A word with a hyphen in it ("at-bats") stays on one line: a word
+    // joiner after the hyphen takes away the break the hyphen offers. Paths
+    // and names of files are shown as they are.
+    static const QRegularExpression hyphenated(
+        QStringLiteral("(?<![\\w/.\\\\-])(\\p{L}+)-(\\p{L}+)(?![\\w/.\\\\-])"));
+    box.setText(QString(text).replace(hyphenated, QStringLiteral("\\1-") + QChar(0x2060) +
+                                                      QStringLiteral("\\2")));
     // A box sizes itself to its text; a caption longer than a short text
     // ("No Substitution Selected") would be cut. A row as wide as the caption
     // needs widens it.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace {
@@ -86,6 +87,24 @@ private slots:
         buttons.sort();
         QCOMPARE(seen.buttons, buttons);
         QCOMPARE(int(seen.icon), icon);
+    }
+
+    // The message box breaks its lines where it must, never inside "at-bats".
+    void aHyphenatedWordStaysOnOneLine() {
+        BoxSeen seen;
+        answerNextBox(QStringLiteral("Yes"), seen);
+        messageBox(nullptr,
+                   QStringLiteral("Scoring of this game stopped without saving it. Continue from "
+                                  "the at-bats kept since it was last saved?"),
+                   QStringLiteral("Recover Game?"), kBoxYesNo | kIconQuestion);
+        const qsizetype word = seen.text.indexOf(QStringLiteral("at-"));
+        QVERIFY(word > 0);
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, seen.text);
+        for (qsizetype at = word + 1; at < word + 5; ++at) {
+            lines.setPosition(at);
+            QVERIFY2(!lines.isAtBoundary(), qPrintable(QString::number(at - word)));
+        }
+        QCOMPARE(QString(seen.text).remove(QChar(0x2060)).mid(word, 7), QStringLiteral("at-bats"));
     }
 
     void modalDialogClosesWithOneOrTwo() {
