@@ -36,15 +36,17 @@ struct Columns {
 };
 
 Columns columnsFor(const QFontMetrics& metrics, int width) {
-    const int characterWidth = metrics.averageCharWidth();
-    return {2 * characterWidth, 2 * characterWidth + 4,
-            width - metrics.horizontalAdvance(QStringLiteral("POS  S ")),
+    // Two characters wide, or as wide as two digits need to keep the size of
+    // one: a "12" then stands as large as a "3".
+    const int number = std::max(2 * metrics.averageCharWidth(),
+                                kUniformAt + metrics.horizontalAdvance(QStringLiteral("88")) + 2);
+    return {number, number + 4, width - metrics.horizontalAdvance(QStringLiteral("POS  S ")),
             width - metrics.horizontalAdvance(QStringLiteral(" S ")), width - 1};
 }
 
 void drawHolder(QPainter& painter, const Columns& columns, int y, const Player& player,
                 bool withEntry) {
-    // Two-digit numbers need the narrow face to stay inside the "#" column.
+    // A number too wide for the "#" column takes the narrow face.
     const QString uniform = QString::fromStdString(uniformText(player.uniformNumber));
     painter.save();
     painter.setFont(fontToFit(painter.font(), uniform, columns.number - kUniformAt - 2,

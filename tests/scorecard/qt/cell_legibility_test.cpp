@@ -240,7 +240,7 @@ void CellLegibilityTest::aTwoDigitUniformStaysInItsColumn() {
     GameDocument game = gameReadyToStart();
     game.visitor.players[0].uniformNumber = 88;
     game.buildLineupHistories();
-    game.currentSlot = 2;
+    game.currentSlot = 3; // the batter's band of colour below the two measured
     ProgramValues values;
     values.gameActive = 1;
     values.state.topHalf = 1;
@@ -250,13 +250,45 @@ void CellLegibilityTest::aTwoDigitUniformStaysInItsColumn() {
     pane.show();
     const QImage image = grabbed(pane);
     const QFontMetrics metrics(programFont(QStringLiteral("Arial"), 14, 600));
-    const int line = 2 * metrics.averageCharWidth();
     const int top = metrics.height() + 4; // the first slot's line
     const int bottom = top + metrics.height() - 1;
-    QVERIFY(dark(image, line, top + 2));                       // the column's line
+    // The column's line: the first dark pixel right of the number's start
+    // that is dark down the whole row.
+    int line = 5;
+    while (line < 60 && !(dark(image, line, top + 1) && dark(image, line, bottom - 1) &&
+                          dark(image, line, (top + bottom) / 2))) {
+        ++line;
+    }
+    QVERIFY(line < 60);
     QVERIFY(anyDark(image, 4, line - 2, top, bottom));         // the number
     QVERIFY(!anyDark(image, line - 1, line - 1, top, bottom)); // clear of the line
     QVERIFY(!anyDark(image, line + 1, line + 1, top, bottom));
+    // And as large as a one-digit number: "88" twice as wide as the "6" of
+    // the second slot (the next ink down the column), give or take the gap
+    // between digits.
+    // (the slots' dividing lines run across the whole column).
+    int second = bottom + 1;
+    while (second < image.height() && (!anyDark(image, 3, line - 2, second, second) ||
+                                       (dark(image, 3, second) && dark(image, line - 2, second)))) {
+        ++second;
+    }
+    const auto inkWidth = [&image, line](int rowTop, int rowBottom) {
+        int left = line;
+        int right = 0;
+        for (int y = rowTop; y <= rowBottom; ++y) {
+            for (int x = 3; x < line - 1; ++x) { // right of the pane's edge
+                if (dark(image, x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right - left + 1;
+    };
+    const int twoDigits = inkWidth(top, bottom);
+    const int oneDigit = inkWidth(second, second + metrics.ascent() - 1);
+    QVERIFY2(twoDigits >= 2 * oneDigit - 1,
+             qPrintable(QStringLiteral("%1 and %2").arg(twoDigits).arg(oneDigit)));
 }
 
 void CellLegibilityTest::longFieldersNamesStayApart() {
