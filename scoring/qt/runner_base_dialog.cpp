@@ -112,9 +112,20 @@ TRunnerBaseDialog::TRunnerBaseDialog(QWidget* parent, const std::string& runnerN
         done(kOutResult);
     });
 
+    // Nothing on the field says it: a runner who stays is sent to his own base.
+    auto* stays = new QLabel(base >= 1 && base <= 3
+                                 ? QStringLiteral("To leave him where he is, click his own base "
+                                                  "or press Esc.")
+                                 : QStringLiteral("Press Esc to leave him where he is."),
+                             this);
+    stays->setObjectName(QStringLiteral("leaveHim"));
+    stays->setWordWrap(true);
+    stays->setAlignment(Qt::AlignCenter);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name);
     layout->addWidget(field, 0, Qt::AlignCenter);
+    layout->addWidget(stays);
     layout->addWidget(out, 0, Qt::AlignRight);
     widenForCaption(*this); // now, so that it is placed at its width
     adjustSize();

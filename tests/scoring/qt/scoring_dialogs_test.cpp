@@ -281,6 +281,11 @@ void ScoringDialogsTest::runnerDiamondTakesBasesAheadOfTheRunner() {
     TRunnerBaseDialog dialog(nullptr, "Sam Reyes", runnerOn, true, positions);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sam Reyes Goes To ?"));
+    // It says how he stays where he is, as the "his own base" row does it.
+    const auto* stays = child<QLabel>(&dialog, "leaveHim");
+    QVERIFY(stays != nullptr && stays->isVisible());
+    QCOMPARE(stays->text(),
+             QStringLiteral("To leave him where he is, click his own base or press Esc."));
 
     // The scorer clicks the base itself on the field picture.
     constexpr PicturePoint kBases[] = {field_picture::kFirst, field_picture::kSecond,
