@@ -4,6 +4,8 @@
 #include "box/html_text.h"
 #include "data/cp1252.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace {
@@ -18,29 +20,6 @@ std::string cells(std::initializer_list<int> values) {
         row += "<td>" + std::to_string(value) + "</td>";
     }
     return row;
-}
-
-void lineScore(std::string& out, const BoxScore& box) {
-    const std::size_t innings = std::max(box.visitor.innings.size(), box.home.innings.size());
-    out += "<div class=\"scroll\"><table class=\"line\"><thead><tr><th scope=\"col\">Team</th>";
-    for (std::size_t i = 0; i < innings; ++i) {
-        out += "<th scope=\"col\">" + std::to_string(i + 1) + "</th>";
-    }
-    out += "<th scope=\"col\" class=\"rhe\">R</th><th scope=\"col\">H</th><th "
-           "scope=\"col\">E</th></tr></thead><tbody>";
-    for (const BoxTeam* team : {&box.visitor, &box.home}) {
-        out += "<tr><th scope=\"row\">" + text(team->name) + "</th>";
-        for (std::size_t i = 0; i < innings; ++i) {
-            // A half still to be batted is an empty cell, one not needed an x.
-            const std::string runs = i >= team->innings.size() ? std::string()
-                                     : team->innings[i]        ? std::to_string(*team->innings[i])
-                                                               : std::string("x");
-            out += "<td>" + runs + "</td>";
-        }
-        out += "<td class=\"rhe\">" + std::to_string(team->R) + "</td><td>" +
-               std::to_string(team->H) + "</td><td>" + std::to_string(team->E) + "</td></tr>";
-    }
-    out += "</tbody></table></div>\n";
 }
 
 void battingTable(std::string& out, const BoxTeam& team) {
@@ -93,6 +72,34 @@ void pitchingTable(std::string& out, const BoxTeam& team) {
 
 } // namespace
 
+std::string lineScoreHtml(const BoxScore& box, const std::string& caption,
+                          const std::function<std::string(const std::string&)>& teamCell) {
+    const std::size_t innings = std::max(box.visitor.innings.size(), box.home.innings.size());
+    std::string out = "<div class=\"scroll\"><table class=\"line\">";
+    if (!caption.empty()) {
+        out += "<caption>" + caption + "</caption>";
+    }
+    out += "<thead><tr><th scope=\"col\">Team</th>";
+    for (std::size_t i = 0; i < innings; ++i) {
+        out += "<th scope=\"col\">" + std::to_string(i + 1) + "</th>";
+    }
+    out += "<th scope=\"col\" class=\"rhe\">R</th><th scope=\"col\">H</th><th "
+           "scope=\"col\">E</th></tr></thead><tbody>";
+    for (const BoxTeam* team : {&box.visitor, &box.home}) {
+        out += "<tr><th scope=\"row\">" + teamCell(team->name) + "</th>";
+        for (std::size_t i = 0; i < innings; ++i) {
+            // A half still to be batted is an empty cell, one not needed an x.
+            const std::string runs = i >= team->innings.size() ? std::string()
+                                     : team->innings[i]        ? std::to_string(*team->innings[i])
+                                                               : std::string("x");
+            out += "<td>" + runs + "</td>";
+        }
+        out += "<td class=\"rhe\">" + std::to_string(team->R) + "</td><td>" +
+               std::to_string(team->H) + "</td><td>" + std::to_string(team->E) + "</td></tr>";
+    }
+    return out + "</tbody></table></div>\n";
+}
+
 const char* const kBoxScoreStyle =
     "body{font-family:system-ui,sans-serif;margin:1rem;color:#111;background:#fff;line-height:1.35}"
     "h1{font-size:1.3rem;margin:.2rem 0}"
@@ -121,7 +128,7 @@ std::string boxScoreSection(const BoxScore& box) {
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", box.year, box.month, box.day);
     out += "<p class=\"when\"><time datetime=\"" + std::string(date) + "\">" + date + "</time>" +
            (box.field.empty() ? std::string() : ", " + text(box.field)) + "</p>\n";
-    lineScore(out, box);
+    out += lineScoreHtml(box, "", [](const std::string& team) { return text(team); });
     out += "<div class=\"teams\">\n";
     for (const BoxTeam* team : {&box.visitor, &box.home}) {
         out += "<div>\n";

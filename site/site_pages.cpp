@@ -69,28 +69,9 @@ constexpr const char* kSortScript =
     "</script>\n";
 
 std::string lineScoreTable(const SeasonGame& game) {
-    const BoxScore& box = game.box;
-    const std::size_t innings = std::max(box.visitor.innings.size(), box.home.innings.size());
-    std::string out = "<div class=\"scroll\"><table class=\"line\"><caption>" +
-                      link(game.page, dateText(box) + (game.final ? "" : " (in progress)")) +
-                      "</caption><thead><tr><th scope=\"col\">Team</th>";
-    for (std::size_t i = 0; i < innings; ++i) {
-        out += "<th scope=\"col\">" + std::to_string(i + 1) + "</th>";
-    }
-    out += "<th scope=\"col\" class=\"rhe\">R</th><th scope=\"col\">H</th><th "
-           "scope=\"col\">E</th></tr></thead><tbody>";
-    for (const BoxTeam* team : {&box.visitor, &box.home}) {
-        out +=
-            "<tr><th scope=\"row\">" + link(clubPageName(team->name), text(team->name)) + "</th>";
-        for (std::size_t i = 0; i < innings; ++i) {
-            const bool played = i < team->innings.size() && team->innings[i];
-            out +=
-                "<td>" + (played ? std::to_string(*team->innings[i]) : std::string("x")) + "</td>";
-        }
-        out += "<td class=\"rhe\">" + std::to_string(team->R) + "</td><td>" +
-               std::to_string(team->H) + "</td><td>" + std::to_string(team->E) + "</td></tr>";
-    }
-    return out + "</tbody></table></div>\n";
+    return lineScoreHtml(
+        game.box, link(game.page, dateText(game.box) + (game.final ? "" : " (in progress)")),
+        [](const std::string& team) { return link(clubPageName(team), text(team)); });
 }
 
 std::string standingsTable(const Season& season) {

@@ -1,9 +1,8 @@
 // kvbtool box of games scored with kvbtool score, against box scores
 // counted by hand.
 
-#include "support/command_run.h"
 #include "support/file_text.h"
-#include "support/sample_records.h"
+#include "support/kvbtool_season.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,14 +25,13 @@ const std::string kScripts = kFixtures + "scripts/";
 class BoxTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new TemporaryFolder;
+        folder = new KvbtoolFolder;
         run("import " + kScripts + "hawks.txt " + folder->file("hawks.tem"));
         run("import " + kScripts + "cats.txt " + folder->file("cats.tem"));
         run("newgame --visitor " + folder->file("hawks.tem") + " --home " +
             folder->file("cats.tem") +
             " --date 5/9/2026 --time 19:05 --field \"Riverside Park\" --umpire \"Pat Ump\"" +
-            " --placed-runners 2 --placed-from 2 " +
-            game());
+            " --placed-runners 2 --placed-from 2 " + game());
         run("score " + game() + " " + kScripts + "first_inning.txt");
         run("score --no-hit-to " + game() + " " + kScripts + "box_second_inning.txt");
     }
@@ -42,13 +40,8 @@ protected:
         folder = nullptr;
     }
 
-    static CommandRun kvbtool(const std::string& arguments) {
-        return runCommand(std::string(KVBTOOL) + " " + arguments, folder->file("stderr.txt"));
-    }
-    static void run(const std::string& arguments) {
-        const auto result = kvbtool(arguments);
-        ASSERT_EQ(result.status, 0) << arguments << "\n" << result.err;
-    }
+    static CommandRun kvbtool(const std::string& arguments) { return folder->kvbtool(arguments); }
+    static void run(const std::string& arguments) { folder->run(arguments); }
     static std::string game() { return folder->file("hawks_at_cats.gam"); }
 
     static json box() {
@@ -57,32 +50,10 @@ protected:
         return json::parse(result.out).at(0);
     }
 
-    static TemporaryFolder* folder;
+    static KvbtoolFolder* folder;
 };
 
-TemporaryFolder* BoxTest::folder = nullptr;
-
-const json& line(const json& lines, const std::string& name) {
-    for (const json& entry : lines) {
-        if (entry["name"] == name) {
-            return entry;
-        }
-    }
-    static const json none = json::object();
-    ADD_FAILURE() << "no line for " << name;
-    return none;
-}
-
-using Figures = std::map<std::string, int>;
-
-void expectLines(const json& lines, const std::map<std::string, Figures>& expected) {
-    for (const auto& [name, figures] : expected) {
-        const json& entry = line(lines, name);
-        for (const auto& [column, value] : figures) {
-            EXPECT_EQ(entry.value(column, -1), value) << name << " " << column;
-        }
-    }
-}
+KvbtoolFolder* BoxTest::folder = nullptr;
 
 TEST_F(BoxTest, TheTeamsLinesAreTheScorersCount) {
     const json b = box();
@@ -107,24 +78,24 @@ TEST_F(BoxTest, TheTeamsLinesAreTheScorersCount) {
 
 TEST_F(BoxTest, EveryBattingLineIsTheScorersCount) {
     const json b = box();
-    expectLines(b["visitor"]["batting"],
-                {{"Lou Pell", {{"AB", 1}, {"R", 1}, {"H", 1}, {"E", 1}, {"order", 1}}},
-                 {"Al Reyes", {{"AB", 0}, {"BB", 1}}},
-                 {"Ty Moss", {{"AB", 1}, {"GDP", 1}}},
-                 {"Big Dunn", {{"AB", 1}, {"H", 1}, {"RBI", 1}}},
-                 // Placed on second in the 2nd: a run, no plate appearance.
-                 {"Ray Cole", {{"AB", 1}, {"SO", 1}, {"R", 1}}},
-                 {"Ed Park", {{"AB", 0}, {"order", 6}}},
-                 {"Zed Quick", {{"AB", 1}, {"H", 1}, {"2B", 1}, {"RBI", 1}, {"order", 6}}},
-                 {"Kit Bane", {{"AB", 1}, {"SO", 1}}}});
-    expectLines(b["home"]["batting"],
-                {{"Ann Lee", {{"AB", 2}, {"R", 1}, {"H", 1}, {"HR", 1}, {"RBI", 1}}},
-                 {"Bea Cruz", {{"AB", 1}, {"R", 1}, {"H", 1}, {"SB", 1}}},
-                 {"Cal Wynn", {{"AB", 1}, {"H", 0}, {"SB", 1}}},
-                 {"Dot Fay", {{"AB", 0}, {"SF", 1}, {"RBI", 1}, {"SH", 0}}},
-                 {"Gus Ames", {{"AB", 1}, {"H", 1}}},
-                 {"Flo Hart", {{"AB", 1}, {"SO", 1}, {"R", 0}}},
-                 {"Hy Nash", {{"AB", 1}, {"SO", 1}}}});
+    expectFigures(b["visitor"]["batting"],
+                  {{"Lou Pell", {{"AB", 1}, {"R", 1}, {"H", 1}, {"E", 1}, {"order", 1}}},
+                   {"Al Reyes", {{"AB", 0}, {"BB", 1}}},
+                   {"Ty Moss", {{"AB", 1}, {"GDP", 1}}},
+                   {"Big Dunn", {{"AB", 1}, {"H", 1}, {"RBI", 1}}},
+                   // Placed on second in the 2nd: a run, no plate appearance.
+                   {"Ray Cole", {{"AB", 1}, {"SO", 1}, {"R", 1}}},
+                   {"Ed Park", {{"AB", 0}, {"order", 6}}},
+                   {"Zed Quick", {{"AB", 1}, {"H", 1}, {"2B", 1}, {"RBI", 1}, {"order", 6}}},
+                   {"Kit Bane", {{"AB", 1}, {"SO", 1}}}});
+    expectFigures(b["home"]["batting"],
+                  {{"Ann Lee", {{"AB", 2}, {"R", 1}, {"H", 1}, {"HR", 1}, {"RBI", 1}}},
+                   {"Bea Cruz", {{"AB", 1}, {"R", 1}, {"H", 1}, {"SB", 1}}},
+                   {"Cal Wynn", {{"AB", 1}, {"H", 0}, {"SB", 1}}},
+                   {"Dot Fay", {{"AB", 0}, {"SF", 1}, {"RBI", 1}, {"SH", 0}}},
+                   {"Gus Ames", {{"AB", 1}, {"H", 1}}},
+                   {"Flo Hart", {{"AB", 1}, {"SO", 1}, {"R", 0}}},
+                   {"Hy Nash", {{"AB", 1}, {"SO", 1}}}});
     // The pinch hitter stands under the man he batted for, lettered.
     const json& hawks = b["visitor"]["batting"];
     ASSERT_EQ(hawks.size(), 11u);
@@ -142,20 +113,20 @@ TEST_F(BoxTest, EveryPitchingLineIsTheScorersCount) {
     // for the 2nd and faces four, Hart placed on second being none of them.
     // Lund pitched both innings: 19 pitches, 14 strikes, and the placed
     // runner's run is his unearned one.
-    expectLines(b["visitor"]["pitching"],
-                {{"Hal Finn",
-                  {{"outs", 3}, {"BF", 6}, {"H", 2}, {"R", 2}, {"ER", 1}, {"SO", 1}, {"HR", 1}}},
-                 {"Rex Vail", {{"outs", 3}, {"BF", 4}, {"H", 1}, {"R", 0}, {"SO", 1}}}});
-    expectLines(b["home"]["pitching"], {{"Ike Lund",
-                                         {{"outs", 6},
-                                          {"BF", 9},
-                                          {"H", 3},
-                                          {"R", 2},
-                                          {"ER", 1},
-                                          {"BB", 1},
-                                          {"SO", 2},
-                                          {"pitches", 19},
-                                          {"strikes", 14}}}});
+    expectFigures(b["visitor"]["pitching"],
+                  {{"Hal Finn",
+                    {{"outs", 3}, {"BF", 6}, {"H", 2}, {"R", 2}, {"ER", 1}, {"SO", 1}, {"HR", 1}}},
+                   {"Rex Vail", {{"outs", 3}, {"BF", 4}, {"H", 1}, {"R", 0}, {"SO", 1}}}});
+    expectFigures(b["home"]["pitching"], {{"Ike Lund",
+                                           {{"outs", 6},
+                                            {"BF", 9},
+                                            {"H", 3},
+                                            {"R", 2},
+                                            {"ER", 1},
+                                            {"BB", 1},
+                                            {"SO", 2},
+                                            {"pitches", 19},
+                                            {"strikes", 14}}}});
     EXPECT_EQ(b["visitor"]["pitching"][0]["name"], "Hal Finn");
     EXPECT_EQ(b["visitor"]["pitching"][1]["name"], "Rex Vail");
 }

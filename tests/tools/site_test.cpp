@@ -2,9 +2,8 @@
 // standings and leaders against hand counts, the escaping and the paths of
 // hostile names, and a second writing that rewrites only what changed.
 
-#include "support/command_run.h"
 #include "support/file_text.h"
-#include "support/sample_records.h"
+#include "support/kvbtool_season.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,36 +23,23 @@ const std::string kScripts = std::string(KVB_TEST_FIXTURES) + "/scripts/";
 class SiteTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new TemporaryFolder;
-        run("import " + kScripts + "hawks.txt " + folder->file("hawks.tem"));
-        run("import " + kScripts + "cats.txt " + folder->file("cats.tem"));
-        run("newgame --date 5/1/2026 --visitor " + folder->file("hawks.tem") + " --home " +
-            folder->file("cats.tem") + " " + gameA());
-        run("score --no-hit-to " + gameA() + " " + kScripts + "nine_innings_first_half.txt");
-        run("score --no-hit-to " + gameA() + " " + kScripts + "nine_innings_second_half.txt");
-        run("newgame --date 5/2/2026 --visitor " + folder->file("cats.tem") + " --home " +
-            folder->file("hawks.tem") + " " + gameB());
-        run("score --no-hit-to " + gameB() + " " + kScripts + "cats_at_hawks.txt");
+        folder = new KvbtoolFolder;
+        folder->scoreTwoGames("--date 5/1/2026", "--date 5/2/2026");
     }
     static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
 
-    static CommandRun kvbtool(const std::string& arguments) {
-        return runCommand(std::string(KVBTOOL) + " " + arguments, folder->file("stderr.txt"));
-    }
-    static void run(const std::string& arguments) {
-        const auto result = kvbtool(arguments);
-        ASSERT_EQ(result.status, 0) << arguments << "\n" << result.err;
-    }
-    static std::string gameA() { return folder->file("hawks_at_cats.gam"); }
-    static std::string gameB() { return folder->file("cats_at_hawks.gam"); }
+    static CommandRun kvbtool(const std::string& arguments) { return folder->kvbtool(arguments); }
+    static void run(const std::string& arguments) { folder->run(arguments); }
+    static std::string gameA() { return folder->gameA(); }
+    static std::string gameB() { return folder->gameB(); }
 
-    static TemporaryFolder* folder;
+    static KvbtoolFolder* folder;
 };
 
-TemporaryFolder* SiteTest::folder = nullptr;
+KvbtoolFolder* SiteTest::folder = nullptr;
 
 // The text of every table row of the standings, cell by cell.
 std::vector<std::string> standingsRows(const std::string& index) {

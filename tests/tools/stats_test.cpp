@@ -1,5 +1,4 @@
-#include "support/command_run.h"
-#include "support/sample_records.h"
+#include "support/kvbtool_season.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,31 +18,18 @@ const std::string kScripts = std::string(KVB_TEST_FIXTURES) + "/scripts/";
 class SeasonTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new TemporaryFolder;
-        run("import " + kScripts + "hawks.txt " + folder->file("hawks.tem"));
-        run("import " + kScripts + "cats.txt " + folder->file("cats.tem"));
-        run("newgame --visitor " + folder->file("hawks.tem") + " --home " +
-            folder->file("cats.tem") + " " + gameA());
-        run("score --no-hit-to " + gameA() + " " + kScripts + "nine_innings_first_half.txt");
-        run("score --no-hit-to " + gameA() + " " + kScripts + "nine_innings_second_half.txt");
-        run("newgame --visitor " + folder->file("cats.tem") + " --home " +
-            folder->file("hawks.tem") + " " + gameB());
-        run("score --no-hit-to " + gameB() + " " + kScripts + "cats_at_hawks.txt");
+        folder = new KvbtoolFolder;
+        folder->scoreTwoGames();
     }
     static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
 
-    static CommandRun kvbtool(const std::string& arguments) {
-        return runCommand(std::string(KVBTOOL) + " " + arguments, folder->file("stderr.txt"));
-    }
-    static void run(const std::string& arguments) {
-        const auto result = kvbtool(arguments);
-        ASSERT_EQ(result.status, 0) << arguments << "\n" << result.err;
-    }
-    static std::string gameA() { return folder->file("hawks_at_cats.gam"); }
-    static std::string gameB() { return folder->file("cats_at_hawks.gam"); }
+    static CommandRun kvbtool(const std::string& arguments) { return folder->kvbtool(arguments); }
+    static void run(const std::string& arguments) { folder->run(arguments); }
+    static std::string gameA() { return folder->gameA(); }
+    static std::string gameB() { return folder->gameB(); }
 
     static json stats(const std::string& team, const std::string& games) {
         const auto result = kvbtool("stats --json --team \"" + team + "\" " + games);
@@ -52,158 +38,136 @@ protected:
         return json::parse(result.out);
     }
 
-    static TemporaryFolder* folder;
+    static KvbtoolFolder* folder;
 };
 
-TemporaryFolder* SeasonTest::folder = nullptr;
-
-const json& row(const json& table, const std::string& name) {
-    for (const json& entry : table) {
-        if (entry["name"] == name) {
-            return entry;
-        }
-    }
-    static const json none = json::object();
-    ADD_FAILURE() << "no row for " << name;
-    return none;
-}
-
-// A box-score line: the counters named, as scored by hand.
-using Line = std::map<std::string, int>;
-
-void expectLines(const json& table, const std::map<std::string, Line>& lines) {
-    for (const auto& [name, line] : lines) {
-        const json& entry = row(table, name);
-        for (const auto& [field, value] : line) {
-            EXPECT_EQ(entry.value(field, -1), value) << name << " " << field;
-        }
-    }
-}
+KvbtoolFolder* SeasonTest::folder = nullptr;
 
 TEST_F(SeasonTest, TheCatsSeasonMatchesTheBoxScores) {
     const json season = stats("Harbor Cats", gameA() + " " + gameB());
-    expectLines(season["batting"],
-                {
-                    {"Ann Lee",
-                     {{"GP", 2},
-                      {"AB", 9},
-                      {"R", 3},
-                      {"H", 3},
-                      {"RBI", 2},
-                      {"BB", 0},
-                      {"SO", 1},
-                      {"2B", 1},
-                      {"HR", 2}}},
-                    {"Bea Cruz",
-                     {{"AB", 6},
-                      {"R", 3},
-                      {"H", 2},
-                      {"RBI", 0},
-                      {"BB", 2},
-                      {"SO", 0},
-                      {"SB", 2},
-                      {"ATT", 2},
-                      {"RE", 1}}},
-                    {"Cal Wynn",
-                     {{"AB", 7},
-                      {"R", 0},
-                      {"H", 1},
-                      {"RBI", 1},
-                      {"SO", 2},
-                      {"SB", 1},
-                      {"RE", 1},
-                      {"SAC", 1}}},
-                    {"Dot Fay", {{"AB", 6}, {"R", 1}, {"H", 3}, {"RBI", 2}, {"2B", 2}, {"SAC", 1}}},
-                    {"Eve Diaz",
-                     {{"AB", 6}, {"R", 1}, {"H", 1}, {"RBI", 1}, {"3B", 1}, {"SO", 1}, {"SAC", 1}}},
-                    {"Flo Hart", {{"AB", 7}, {"R", 0}, {"H", 2}, {"RBI", 2}, {"SO", 1}}},
-                    {"Gus Ames", {{"AB", 7}, {"H", 1}, {"SO", 1}}},
-                    {"Hy Nash", {{"AB", 7}, {"H", 0}, {"SO", 1}}},
-                    {"Ike Lund", {{"AB", 6}, {"H", 1}, {"SO", 4}, {"SAC", 1}}},
-                    {"TEAM TOTALS",
-                     {{"GP", 2},
-                      {"IP", 18},
-                      {"AB", 61},
-                      {"R", 8},
-                      {"H", 14},
-                      {"RBI", 8},
-                      {"BB", 2},
-                      {"SO", 11}}},
-                });
+    expectFigures(
+        season["batting"],
+        {
+            {"Ann Lee",
+             {{"GP", 2},
+              {"AB", 9},
+              {"R", 3},
+              {"H", 3},
+              {"RBI", 2},
+              {"BB", 0},
+              {"SO", 1},
+              {"2B", 1},
+              {"HR", 2}}},
+            {"Bea Cruz",
+             {{"AB", 6},
+              {"R", 3},
+              {"H", 2},
+              {"RBI", 0},
+              {"BB", 2},
+              {"SO", 0},
+              {"SB", 2},
+              {"ATT", 2},
+              {"RE", 1}}},
+            {"Cal Wynn",
+             {{"AB", 7},
+              {"R", 0},
+              {"H", 1},
+              {"RBI", 1},
+              {"SO", 2},
+              {"SB", 1},
+              {"RE", 1},
+              {"SAC", 1}}},
+            {"Dot Fay", {{"AB", 6}, {"R", 1}, {"H", 3}, {"RBI", 2}, {"2B", 2}, {"SAC", 1}}},
+            {"Eve Diaz",
+             {{"AB", 6}, {"R", 1}, {"H", 1}, {"RBI", 1}, {"3B", 1}, {"SO", 1}, {"SAC", 1}}},
+            {"Flo Hart", {{"AB", 7}, {"R", 0}, {"H", 2}, {"RBI", 2}, {"SO", 1}}},
+            {"Gus Ames", {{"AB", 7}, {"H", 1}, {"SO", 1}}},
+            {"Hy Nash", {{"AB", 7}, {"H", 0}, {"SO", 1}}},
+            {"Ike Lund", {{"AB", 6}, {"H", 1}, {"SO", 4}, {"SAC", 1}}},
+            {"TEAM TOTALS",
+             {{"GP", 2},
+              {"IP", 18},
+              {"AB", 61},
+              {"R", 8},
+              {"H", 14},
+              {"RBI", 8},
+              {"BB", 2},
+              {"SO", 11}}},
+        });
     // Every out the Hawks made was a putout of a Cats fielder: 27 + 24.
-    EXPECT_EQ(row(season["batting"], "TEAM TOTALS")["PO"], 51);
+    EXPECT_EQ(rowNamed(season["batting"], "TEAM TOTALS")["PO"], 51);
     EXPECT_EQ(season["batting"].back()["name"], "TEAM TOTALS");
-    expectLines(season["pitching"], {{"Ike Lund",
-                                      {{"GS", 2},
-                                       {"GC", 2},
-                                       {"W", 1},
-                                       {"L", 1},
-                                       {"SAV", 0},
-                                       {"BF", 67},
-                                       {"H", 14},
-                                       {"R", 8},
-                                       {"ER", 7},
-                                       {"BB", 4},
-                                       {"HP", 2},
-                                       {"SO", 12},
-                                       {"WP", 1},
-                                       {"outs", 51}}}});
-    EXPECT_FLOAT_EQ(row(season["pitching"], "Ike Lund")["ERA"].get<float>(), 7 * 9 / 17.0f);
-    EXPECT_FLOAT_EQ(row(season["batting"], "Ann Lee")["AVG"].get<float>(), 3 / 9.0f);
+    expectFigures(season["pitching"], {{"Ike Lund",
+                                        {{"GS", 2},
+                                         {"GC", 2},
+                                         {"W", 1},
+                                         {"L", 1},
+                                         {"SAV", 0},
+                                         {"BF", 67},
+                                         {"H", 14},
+                                         {"R", 8},
+                                         {"ER", 7},
+                                         {"BB", 4},
+                                         {"HP", 2},
+                                         {"SO", 12},
+                                         {"WP", 1},
+                                         {"outs", 51}}}});
+    EXPECT_FLOAT_EQ(rowNamed(season["pitching"], "Ike Lund")["ERA"].get<float>(), 7 * 9 / 17.0f);
+    EXPECT_FLOAT_EQ(rowNamed(season["batting"], "Ann Lee")["AVG"].get<float>(), 3 / 9.0f);
 }
 
 TEST_F(SeasonTest, TheHawksSeasonMatchesTheBoxScores) {
     const json season = stats("River Hawks", gameA() + " " + gameB());
-    expectLines(season["batting"],
-                {
-                    {"Lou Pell",
-                     {{"AB", 8},
-                      {"R", 5},
-                      {"H", 5},
-                      {"RBI", 2},
-                      {"BB", 1},
-                      {"SO", 0},
-                      {"2B", 1},
-                      {"3B", 2},
-                      {"HR", 1}}},
-                    {"Al Reyes",
-                     {{"AB", 5},
-                      {"R", 1},
-                      {"H", 2},
-                      {"RBI", 5},
-                      {"BB", 1},
-                      {"SO", 1},
-                      {"HR", 1},
-                      {"SAC", 2}}},
-                    {"Ty Moss", {{"AB", 7}, {"H", 0}, {"HBP", 1}, {"SO", 1}}},
-                    {"Big Dunn", {{"AB", 7}, {"H", 2}, {"RBI", 1}, {"SO", 2}, {"2B", 1}}},
-                    {"Ray Cole", {{"AB", 6}, {"H", 1}, {"SO", 4}, {"HBP", 1}, {"SB", 1}}},
-                    {"Ed Park", {{"AB", 6}, {"H", 2}, {"BB", 1}, {"SO", 1}}},
-                    {"Jim Roe", {{"AB", 7}, {"H", 1}}},
-                    {"Kit Bane", {{"AB", 6}, {"H", 0}, {"BB", 1}, {"R", 1}}},
-                    {"Hal Finn", {{"AB", 6}, {"H", 1}, {"SO", 3}, {"SAC", 1}, {"R", 1}}},
-                    {"TEAM TOTALS",
-                     {{"GP", 2},
-                      {"IP", 18},
-                      {"AB", 58},
-                      {"R", 8},
-                      {"H", 14},
-                      {"RBI", 8},
-                      {"BB", 4},
-                      {"SO", 12}}},
-                });
-    expectLines(season["pitching"], {{"Hal Finn",
-                                      {{"GS", 2},
-                                       {"GC", 2},
-                                       {"W", 1},
-                                       {"L", 1},
-                                       {"BF", 67},
-                                       {"H", 14},
-                                       {"R", 8},
-                                       {"ER", 6},
-                                       {"BB", 2},
-                                       {"SO", 11},
-                                       {"outs", 52}}}});
+    expectFigures(season["batting"],
+                  {
+                      {"Lou Pell",
+                       {{"AB", 8},
+                        {"R", 5},
+                        {"H", 5},
+                        {"RBI", 2},
+                        {"BB", 1},
+                        {"SO", 0},
+                        {"2B", 1},
+                        {"3B", 2},
+                        {"HR", 1}}},
+                      {"Al Reyes",
+                       {{"AB", 5},
+                        {"R", 1},
+                        {"H", 2},
+                        {"RBI", 5},
+                        {"BB", 1},
+                        {"SO", 1},
+                        {"HR", 1},
+                        {"SAC", 2}}},
+                      {"Ty Moss", {{"AB", 7}, {"H", 0}, {"HBP", 1}, {"SO", 1}}},
+                      {"Big Dunn", {{"AB", 7}, {"H", 2}, {"RBI", 1}, {"SO", 2}, {"2B", 1}}},
+                      {"Ray Cole", {{"AB", 6}, {"H", 1}, {"SO", 4}, {"HBP", 1}, {"SB", 1}}},
+                      {"Ed Park", {{"AB", 6}, {"H", 2}, {"BB", 1}, {"SO", 1}}},
+                      {"Jim Roe", {{"AB", 7}, {"H", 1}}},
+                      {"Kit Bane", {{"AB", 6}, {"H", 0}, {"BB", 1}, {"R", 1}}},
+                      {"Hal Finn", {{"AB", 6}, {"H", 1}, {"SO", 3}, {"SAC", 1}, {"R", 1}}},
+                      {"TEAM TOTALS",
+                       {{"GP", 2},
+                        {"IP", 18},
+                        {"AB", 58},
+                        {"R", 8},
+                        {"H", 14},
+                        {"RBI", 8},
+                        {"BB", 4},
+                        {"SO", 12}}},
+                  });
+    expectFigures(season["pitching"], {{"Hal Finn",
+                                        {{"GS", 2},
+                                         {"GC", 2},
+                                         {"W", 1},
+                                         {"L", 1},
+                                         {"BF", 67},
+                                         {"H", 14},
+                                         {"R", 8},
+                                         {"ER", 6},
+                                         {"BB", 2},
+                                         {"SO", 11},
+                                         {"outs", 52}}}});
 }
 
 // The pitches of the Hawks' 2-1 win, counted by hand: Lee's two fouls with
@@ -213,11 +177,11 @@ TEST_F(SeasonTest, TheHawksSeasonMatchesTheBoxScores) {
 // first-pitch strike nor a first-pitch ball.
 TEST_F(SeasonTest, PitchCountsOfOneGame) {
     const json hawks = stats("River Hawks", gameB());
-    expectLines(hawks["pitching"],
-                {{"Hal Finn", {{"PC", 48}, {"TS", 43}, {"TB", 5}, {"FPS", 28}, {"FPB", 2}}}});
+    expectFigures(hawks["pitching"],
+                  {{"Hal Finn", {{"PC", 48}, {"TS", 43}, {"TB", 5}, {"FPS", 28}, {"FPB", 2}}}});
     const json cats = stats("Harbor Cats", gameB());
-    expectLines(cats["pitching"],
-                {{"Ike Lund", {{"PC", 48}, {"TS", 41}, {"TB", 7}, {"FPS", 24}, {"FPB", 3}}}});
+    expectFigures(cats["pitching"],
+                  {{"Ike Lund", {{"PC", 48}, {"TS", 41}, {"TB", 7}, {"FPS", 24}, {"FPB", 3}}}});
 }
 
 TEST_F(SeasonTest, TheTableAsExportWritesItSortedWithTheChosenInnings) {
@@ -313,7 +277,7 @@ TEST_F(SeasonTest, AGameFileNamedTwiceIsCountedOnce) {
         EXPECT_EQ(plot(" " + gameA() + " " + name), plottedOnce);
     }
     const json twice = stats("Harbor Cats", gameA() + " " + gameB() + " " + copied);
-    EXPECT_EQ(row(twice["batting"], "TEAM TOTALS")["GP"], 3);
+    EXPECT_EQ(rowNamed(twice["batting"], "TEAM TOTALS")["GP"], 3);
     EXPECT_EQ(plot(" " + gameA() + " " + copied)["outs"].size(), 2 * plottedOnce["outs"].size());
 }
 
