@@ -5,7 +5,6 @@
 #include "data/cp1252.h"
 
 #include <algorithm>
-
 #include <cstdio>
 
 namespace {
