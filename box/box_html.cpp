@@ -108,16 +108,25 @@ const char* const kBoxScoreStyle =
     "caption{text-align:left;font-weight:600;padding:.2rem 0}"
     "th,td{padding:.15rem .45rem;text-align:right;white-space:nowrap}"
     "th[scope=row]{text-align:left;font-weight:normal}"
-    "thead th{border-bottom:1px solid #888}"
+    "thead th{border-bottom:1px solid #888}thead th:first-child{text-align:left}"
     "tfoot th,tfoot td{border-top:1px solid #888;font-weight:600}"
     "tr.sub th[scope=row]{padding-left:1.2rem}"
-    ".pos{color:#555;font-size:.9em}"
+    ".pos{color:#555;font-size:.9em;white-space:nowrap}"
     ".rhe{border-left:1px solid #888}"
     ".teams{display:flex;flex-wrap:wrap;gap:0 2rem}"
+    // A flex item is as wide as its table unless told otherwise: then a
+    // wide table widens the page instead of scrolling in its own box.
+    ".teams>div{min-width:0;max-width:100%}"
     ".pinch{list-style:none;padding:0;margin:.2rem 0;font-size:.9em}"
     "dl.notes{display:grid;grid-template-columns:max-content 1fr;gap:.1rem .6rem;margin:.8rem 0}"
     "dl.notes dt{font-weight:600}dl.notes dd{margin:0}"
-    "@media print{body{margin:0;font-size:10pt}.scroll{overflow:visible}a{color:inherit}}";
+    // A phone's width: a long name wraps under itself so the figures stay
+    // in view.
+    "@media (max-width:480px){body{margin:.5rem}th,td{padding:.15rem .3rem}"
+    "th[scope=row]{white-space:normal;min-width:7rem}}"
+    // On paper a table is not parted from its caption or split over pages.
+    "@media print{body{margin:0;font-size:10pt}.scroll{overflow:visible}a{color:inherit}"
+    "table,.pinch,dl.notes{break-inside:avoid}caption{break-after:avoid}}";
 
 std::string boxScoreSection(const BoxScore& box) {
     std::string out = "<section class=\"box\">\n<h1>" + text(box.visitor.name) + " " +
