@@ -1,6 +1,7 @@
 #include "interchange/game_export.h"
 
 #include "data/cp1252.h"
+#include "flow/placed_runners.h"
 #include "interchange/event_teams.h"
 #include "interchange/hit_locations.h"
 #include "scoring/batter_out.h"
@@ -1296,6 +1297,18 @@ private:
         m_battingTeam = team;
         m_afterNoPlay = false;
         m_substitutionsInTurn = false;
+        // A half that holds nothing but its placed runners, untouched, was
+        // never played: no record of it, or a reader would look for its
+        // plays.
+        const bool placedHalf =
+            isPlacedRunner(atBats[static_cast<std::size_t>(indexes.front())].reachCode);
+        if (placedHalf && std::all_of(indexes.begin(), indexes.end(), [&atBats](int i) {
+                const AtBat& atBat = atBats[static_cast<std::size_t>(i)];
+                return isPlacedRunner(atBat.reachCode) ? untouchedPlacedRunner(atBat)
+                                                       : atBat.onBase == 0 && atBat.isOut == 0;
+            })) {
+            return;
+        }
         // The runners the extra-inning rule put on base stand there before
         // the half's first play: a radj record each.
         while (!indexes.empty() &&

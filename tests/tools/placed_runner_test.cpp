@@ -231,6 +231,29 @@ TEST_F(UnplayedHalfTest, StoppingAsAHalfBeginsTakesItsPlacedRunnerBack) {
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out.find("play,10,"), std::string::npos);
 
+    // A file that does hold such a half (a runner placed, nothing after
+    // him) is exported without it too: a radj with no play after it is no
+    // event file.
+    GameDocument held = *read;
+    AtBat placed = *std::find_if(held.visitorAtBats.begin(), held.visitorAtBats.end(),
+                                 [](const AtBat& a) { return isPlacedRunner(a.reachCode); });
+    placed.inning = 9;
+    placed.scored = 0;
+    placed.earned = 0;
+    placed.base = 2;
+    placed.advanceCodes = {};
+    placed.lastAction = -1;
+    placed.actions = {};
+    held.visitorAtBats.push_back(placed);
+    ProgramValues values;
+    values.gameActive = 1;
+    const std::string heldPath = folder.file("held.gam");
+    ASSERT_TRUE(writeGameFile(held, heldPath, values));
+    const auto heldExport = kvbtool("retro export " + heldPath);
+    ASSERT_EQ(heldExport.status, 0) << heldExport.err;
+    EXPECT_EQ(heldExport.out.substr(heldExport.out.find("\ninfo,")),
+              exported.out.substr(exported.out.find("\ninfo,")));
+
     // Scored on after all, the half places its runner as it begins.
     run("score --no-hit-to " + gamePath + " " + scriptFile("out FlyOut\n> 8\n> 2\nnext\n"));
     read = readGameAlone(gamePath);
