@@ -34,6 +34,8 @@ enum class Command : int {
     SoundOff = 141,
     HitToOn = 142,
     HitToOff = 143,
+    LivePagesFolder = 144,
+    NoLivePages = 145,
     HelpIndex = 901,
     About = 999,
 };

@@ -28,3 +28,18 @@ void hitToOffCommand(GameSettings& settings, MenuMarks& menu) {
     menu.setChecked(Command::HitToOff, true);
     menu.setChecked(Command::HitToOn, false);
 }
+
+void livePagesFolderCommand(GameSettings& settings, MenuMarks& menu, const std::string& folder) {
+    if (!folder.empty()) {
+        settings.livePagesFolder = folder;
+    }
+    const bool on = !settings.livePagesFolder.empty();
+    menu.setChecked(Command::LivePagesFolder, on);
+    menu.setChecked(Command::NoLivePages, !on);
+}
+
+void noLivePagesCommand(GameSettings& settings, MenuMarks& menu) {
+    settings.livePagesFolder.clear();
+    menu.setChecked(Command::NoLivePages, true);
+    menu.setChecked(Command::LivePagesFolder, false);
+}

@@ -9,8 +9,10 @@
 
 namespace {
 
-// Two short lines; anything much longer is not the settings file.
+// A few short lines; anything much longer is not the settings file.
 constexpr std::size_t kMaxSettingsFileSize = 64u * 1024u;
+
+constexpr const char* kLivePagesLabel = "Live pages: ";
 
 // Parses "<label>%d" at the start of `line`; leaves `value` alone when the
 // label or the number is missing.
@@ -28,7 +30,10 @@ void parseOption(const std::string& line, std::string_view label, int16_t& value
 
 std::string settingsFileText(const GameSettings& settings) {
     return "Sound is: " + std::to_string(settings.soundOn) +
-           "\nHit to:   " + std::to_string(settings.hitToOn) + "\n";
+           "\nHit to:   " + std::to_string(settings.hitToOn) + "\n" +
+           (settings.livePagesFolder.empty()
+                ? std::string()
+                : std::string(kLivePagesLabel) + settings.livePagesFolder + "\n");
 }
 
 void readSettingsFile(const std::filesystem::path& path, GameSettings& settings) {
@@ -46,6 +51,14 @@ void readSettingsFile(const std::filesystem::path& path, GameSettings& settings)
     }
     if (std::getline(in, line)) {
         parseOption(line.substr(0, 79), "Hit to:   ", settings.hitToOn);
+    }
+    // A line of this program's own: a folder's path is read whole.
+    if (std::getline(in, line) && line.starts_with(kLivePagesLabel)) {
+        std::string folder = line.substr(std::string_view(kLivePagesLabel).size());
+        if (folder.ends_with('\r')) {
+            folder.pop_back();
+        }
+        settings.livePagesFolder = folder;
     }
 }
 
@@ -77,7 +90,8 @@ void readUserSettings(const std::filesystem::path& userFile,
 bool writeChangedSettings(const std::filesystem::path& path, const GameSettings& settings) {
     GameSettings stored;
     readSettingsFile(path, stored);
-    if (stored.soundOn == settings.soundOn && stored.hitToOn == settings.hitToOn) {
+    if (stored.soundOn == settings.soundOn && stored.hitToOn == settings.hitToOn &&
+        stored.livePagesFolder == settings.livePagesFolder) {
         return true;
     }
     std::error_code error;

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <string>
 
-// kvbopt.ini: the user's two options as two text lines,
+// kvbopt.ini: the user's options as text lines,
 //   "Sound is: %d\n"
 //   "Hit to:   %d\n"   (three blanks after the colon)
-// kept in the user's configuration folder (userSettingsFile).
+//   "Live pages: FOLDER\n"   (only while live pages are on)
+// kept in the user's configuration folder (userSettingsFile). A file without
+// the third line, as every earlier version wrote it, has live pages off.
 inline constexpr const char* kSettingsFileName = "kvbopt.ini";
 
 // The program's folder under the user's configuration folder.
@@ -28,7 +30,7 @@ std::string settingsFileText(const GameSettings& settings);
 // 0 counts as on.
 void readSettingsFile(const std::filesystem::path& path, GameSettings& settings);
 
-// Replaces the file with both lines; false when it cannot be written, which
+// Replaces the file with its lines; false when it cannot be written, which
 // the program passes over silently (the options then keep their old values
 // on the next start).
 bool writeSettingsFile(const std::filesystem::path& path, const GameSettings& settings);
@@ -40,7 +42,8 @@ void readUserSettings(const std::filesystem::path& userFile,
                       const std::filesystem::path& startFolderFile, GameSettings& settings);
 
 // Writes `settings` into `path`, making its folder, only when they differ
-// from what the file holds (a missing file holds both options on), so a run
+// from what the file holds (a missing file holds sound and "Hit To" on and
+// no live pages), so a run
 // that changed nothing writes nothing. False when a write was needed and
 // failed.
 bool writeChangedSettings(const std::filesystem::path& path, const GameSettings& settings);

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libasound2-dev nlohmann-json3-dev libgtest-dev
-    fonts-liberation fonts-liberation2 poppler-utils
+    fonts-liberation fonts-liberation2 poppler-utils chromium
     libmspack-dev mscompress desktop-file-utils appstream shared-mime-info
 )
 

@@ -34,15 +34,27 @@ bool isOver(const GameDocument& game, const BoxScore& box) {
 } // namespace
 
 Season readSeason(const std::vector<std::string>& gameFiles) {
+    return readSeason(gameFiles, {}, {});
+}
+
+Season readSeason(const std::vector<std::string>& gameFiles, const std::string& scoredFile,
+                  const GameDocument& scored) {
+    const GameReader readGame = [&](const std::string& file) -> std::optional<GameDocument> {
+        if (!scoredFile.empty() && file == scoredFile) {
+            return scored;
+        }
+        return readGameAlone(file);
+    };
     Season season;
     const std::vector<std::string> files = eachFileOnce(gameFiles);
     for (const std::string& file : files) {
         SeasonGame entry;
-        ProgramValues untouched;
-        if (!readGameFile(entry.game, file, false, untouched)) {
+        auto game = readGame(file);
+        if (!game) {
             season.unreadFiles.push_back(file);
             continue;
         }
+        entry.game = std::move(*game);
         entry.file = file;
         entry.box = boxScoreOf(entry.game, file);
         entry.page = gamePageName(file, entry.box.year, entry.box.month, entry.box.day);
@@ -50,7 +62,7 @@ Season readSeason(const std::vector<std::string>& gameFiles) {
         season.games.push_back(std::move(entry));
     }
     std::vector<std::string> unread;
-    season.clubs = accumulateEveryClub(files, 9, unread);
+    season.clubs = accumulateEveryClub(files, 9, unread, readGame);
     return season;
 }
 

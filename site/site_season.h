@@ -29,5 +29,10 @@ struct Season {
 // Reads the games (each file once, however it is named) and adds them up.
 Season readSeason(const std::vector<std::string>& gameFiles);
 
+// The same with `scored`, the game being scored as it stands, in place of
+// what its file `scoredFile` of the list holds.
+Season readSeason(const std::vector<std::string>& gameFiles, const std::string& scoredFile,
+                  const GameDocument& scored);
+
 // The games in date order, the latest first; games of one day by start time.
 std::vector<const SeasonGame*> latestFirst(const Season& season);

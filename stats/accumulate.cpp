@@ -633,6 +633,13 @@ void AccumulateStatistics(StatsContext& context) {
 std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& gameFiles,
                                               int16_t inningsPerGame,
                                               std::vector<std::string>& unreadFiles) {
+    return accumulateEveryClub(gameFiles, inningsPerGame, unreadFiles, readGameAlone);
+}
+
+std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& gameFiles,
+                                              int16_t inningsPerGame,
+                                              std::vector<std::string>& unreadFiles,
+                                              const GameReader& readGame) {
     // Each run keeps a context for every club its games hold, in the order
     // it met them; joined in list order, the clubs stand in the order the
     // whole list meets them, and each one's rows and counts are those of a
@@ -657,7 +664,7 @@ std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& ga
     const auto crashes = inParallel(parts.size(), [&](std::size_t r) {
         ClubsRun& run = runs[r];
         for (std::size_t i = parts[r].first; i < parts[r].end; ++i) {
-            const auto game = readGameAlone(gameFiles[i]);
+            const auto game = readGame(gameFiles[i]);
             if (!game) {
                 run.unread.push_back(gameFiles[i]);
                 continue;

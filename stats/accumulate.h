@@ -4,6 +4,8 @@
 #include "stats/stats_context.h"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,14 @@ void accumulateSide(StatsContext& context, const GameDocument& game, Side side);
 std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& gameFiles,
                                               int16_t inningsPerGame,
                                               std::vector<std::string>& unreadFiles);
+
+// The same, each game as `readGame` gives it for its file (nothing when it
+// cannot be read); called from several threads at once.
+using GameReader = std::function<std::optional<GameDocument>(const std::string& path)>;
+std::vector<StatsContext> accumulateEveryClub(const std::vector<std::string>& gameFiles,
+                                              int16_t inningsPerGame,
+                                              std::vector<std::string>& unreadFiles,
+                                              const GameReader& readGame);
 
 // Appends the TEAM TOTALS rows and works out every ratio.
 void finishStatistics(StatsContext& context);

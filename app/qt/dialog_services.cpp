@@ -103,6 +103,16 @@ std::optional<QString> chooseFile(QWidget* owner, const QString& caption, const 
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> chooseFolder(QWidget* owner, const QString& caption, const QString& start) {
+    QFileDialog dialog(owner, caption, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 QString nameCaption(const QString& name) {
     return QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }

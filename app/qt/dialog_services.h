@@ -57,3 +57,7 @@ enum class FileDialogPurpose { Open, Save };
 // exists. Empty when the scorer cancelled.
 std::optional<QString> chooseFile(QWidget* owner, const QString& caption, const QString& filter,
                                   FileDialogPurpose purpose);
+
+// The folder dialog, opening on `start` when it is there. Empty when the
+// scorer cancelled.
+std::optional<QString> chooseFolder(QWidget* owner, const QString& caption, const QString& start);

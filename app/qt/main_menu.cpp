@@ -45,7 +45,8 @@ void MainMenu::addItems(QMenu& menu, const std::vector<MenuNode>& items) {
             item->setData(number);
             item->setEnabled(!node.grayed);
             item->setCheckable(node.checked || node.command == Command::SoundOff ||
-                               node.command == Command::HitToOff);
+                               node.command == Command::HitToOff ||
+                               node.command == Command::LivePagesFolder);
             item->setChecked(node.checked);
             // The key after the tab works from every window of the program,
             // the Current Batter panel too, which has the keyboard while a

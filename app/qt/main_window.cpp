@@ -82,6 +82,15 @@ void MainWindow::connectShellCommands() {
     m_commands.connect(Command::HitToOn, [this, &settings] { hitToOnCommand(settings, *m_menu); });
     m_commands.connect(Command::HitToOff,
                        [this, &settings] { hitToOffCommand(settings, *m_menu); });
+    m_commands.connect(Command::LivePagesFolder, [this, &settings] {
+        const auto folder = chooseFolder(this, QStringLiteral("Live Pages Folder"),
+                                         QString::fromStdString(settings.livePagesFolder));
+        // One line of the settings file holds the folder.
+        const bool usable = folder && !folder->contains(QLatin1Char('\n'));
+        livePagesFolderCommand(settings, *m_menu, usable ? folder->toStdString() : std::string());
+    });
+    m_commands.connect(Command::NoLivePages,
+                       [this, &settings] { noLivePagesCommand(settings, *m_menu); });
     m_commands.connect(Command::HelpIndex, [this] { showHelpIndex(); });
     m_commands.connect(Command::About, [this] {
         AboutDialog about(this);
@@ -128,6 +137,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The check marks follow the settings read at start-up.
     m_commands.run(m_values.settings.soundOn != 0 ? Command::SoundOn : Command::SoundOff);
     m_commands.run(m_values.settings.hitToOn != 0 ? Command::HitToOn : Command::HitToOff);
+    const bool live = !m_values.settings.livePagesFolder.empty();
+    m_menu->setChecked(Command::LivePagesFolder, live);
+    m_menu->setChecked(Command::NoLivePages, !live);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

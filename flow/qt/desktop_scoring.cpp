@@ -6,6 +6,7 @@
 #include "data/file_names.h"
 #include "flow/game_save.h"
 #include "flow/inning_marks.h"
+#include "flow/live_pages.h"
 #include "flow/qt/score_windows.h"
 #include "flow/scoring_loop.h"
 #include "scorecard/qt/scorecard_window.h"
@@ -148,9 +149,38 @@ void tellSaved(MainWindow& window, const GameDocument& game, const FileResult& r
             .arg(name, QTime::currentTime().toString(QStringLiteral("HH:mm"))));
 }
 
+// Keeps the live pages of the game in the folder the options name, after
+// each stored at-bat and each correction. A page that cannot be written is
+// told once on the main window's status line and scoring goes on: the game
+// file and its recovery file are what keep the game.
+class LivePagesKeeper {
+public:
+    LivePagesKeeper(MainWindow& window, const GameDocument& game)
+        : m_window(window), m_game(game) {}
+
+    void write() {
+        const std::string& folder = m_window.values().settings.livePagesFolder;
+        if (folder.empty()) {
+            return;
+        }
+        const std::vector<std::string> failures = writeLivePages(folder, m_game);
+        if (!failures.empty() && !m_failureTold) {
+            m_failureTold = true;
+            m_window.statusBar()->showMessage(
+                QStringLiteral("Live pages not written to %1: %2")
+                    .arg(QString::fromStdString(folder), QString::fromStdString(failures.front())));
+        }
+    }
+
+private:
+    MainWindow& m_window;
+    const GameDocument& m_game;
+    bool m_failureTold = false;
+};
+
 // The menu commands that act on the game while it is scored.
 void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& repaint,
-                            std::function<void()> modifyAtBat) {
+                            LivePagesKeeper& livePages, std::function<void()> modifyAtBat) {
     CommandTable& commands = window.commands();
     const GameDocument& game = loop.context().document;
     commands.connect(Command::SaveGame,
@@ -162,10 +192,11 @@ void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& 
             tellSaved(window, game, saveGameAs(loop, path->toStdString()));
         }
     });
-    const auto correction = [&loop, &repaint](bool (*command)(ScoringLoop&)) {
-        return [&loop, &repaint, command] {
+    const auto correction = [&loop, &repaint, &livePages](bool (*command)(ScoringLoop&)) {
+        return [&loop, &repaint, &livePages, command] {
             if (command(loop)) {
                 repaint.all();
+                livePages.write();
             }
         };
     };
@@ -173,10 +204,11 @@ void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& 
     commands.connect(Command::InningMarkForward, correction(moveMarkForward));
     commands.connect(Command::InningMarkBackward, correction(moveMarkBackward));
     commands.connect(Command::InningMarkDeleteLast, correction(deleteLastMark));
-    commands.connect(Command::ModifyAtBat, [modifyAtBat, &repaint] {
+    commands.connect(Command::ModifyAtBat, [modifyAtBat, &repaint, &livePages] {
         if (modifyAtBat) {
             modifyAtBat();
             repaint.all();
+            livePages.write();
         }
     });
 }
@@ -264,7 +296,8 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
             }
         });
     }
-    connectScoringCommands(window, loop, repaint, [&window, &loop, &game, &values] {
+    LivePagesKeeper livePages(window, game);
+    connectScoringCommands(window, loop, repaint, livePages, [&window, &loop, &game, &values] {
         runModifyAtBatDialog(&window, loop.workingAtBat(), game, battingSide(values));
     });
 
@@ -292,8 +325,11 @@ void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, Game
         loop.endTurn(result);
         repaint.all();
         repaint.repaint(RepaintArea::MainCaption);
+        livePages.write();
     }
     showFailure(&window, loop.finish());
+    // The game as it was left: the pitchers of record may have come with it.
+    livePages.write();
     desk.game = nullptr;
     desk.saveGame = {};
 

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -169,6 +171,9 @@ private slots:
             QStringLiteral("&Options > &No Sound=141"),
             QStringLiteral("&Options > &Enter \"Hit To\" Location=142 mark"),
             QStringLiteral("&Options > &Don't Enter \"Hit To\" Location=143"),
+            QStringLiteral("&Options -"),
+            QStringLiteral("&Options > &Live Pages Folder...=144"),
+            QStringLiteral("&Options > No Live &Pages=145 mark"),
             QStringLiteral("&Help"),
             QStringLiteral("&Help > &Index\tF1=901"),
             QStringLiteral("&Help -"),
@@ -316,6 +321,34 @@ private slots:
         QCOMPARE(QFileInfo(userSettingsPath()).lastModified(), written);
     }
 
+    void livePagesFolderIsChosenKeptAndTurnedOff() {
+        const QString live = m_folder->filePath(QStringLiteral("live"));
+        QVERIFY(QDir().mkpath(live));
+        auto program = startProgram(QStringLiteral("Sound is: 1\nHit to:   0\n"));
+        MainMenu& menu = program->window().menu();
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            dialog->setDirectory(live);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        menu.action(Command::LivePagesFolder)->trigger();
+        QCOMPARE(QString::fromStdString(program->values().settings.livePagesFolder), live);
+        QVERIFY(menu.isChecked(Command::LivePagesFolder) && !menu.isChecked(Command::NoLivePages));
+        program->window().close();
+        const std::string kept =
+            "Sound is: 1\nHit to:   0\nLive pages: " + live.toStdString() + "\n";
+        QCOMPARE(fileBytes(userSettingsPath()), kept);
+
+        program = startProgram();
+        QVERIFY(program->window().menu().isChecked(Command::LivePagesFolder));
+        program->window().menu().action(Command::NoLivePages)->trigger();
+        QVERIFY(program->values().settings.livePagesFolder.empty());
+        QVERIFY(program->window().menu().isChecked(Command::NoLivePages));
+        program->window().close();
+        QCOMPARE(fileBytes(userSettingsPath()), std::string("Sound is: 1\nHit to:   0\n"));
+    }
+
     void aStartFolderFileIsReadWhileTheUserHasNone() {
         // Options an earlier version kept in the start folder come along once
         // and stay in the user's folder; the old file is left alone.
@@ -367,7 +400,8 @@ private slots:
         CommandTable& commands = program->window().commands();
         for (const Command command :
              {Command::PrinterSetup, Command::Exit, Command::SoundOn, Command::SoundOff,
-              Command::HitToOn, Command::HitToOff, Command::HelpIndex, Command::About}) {
+              Command::HitToOn, Command::HitToOff, Command::LivePagesFolder, Command::NoLivePages,
+              Command::HelpIndex, Command::About}) {
             QVERIFY(commands.isConnected(command));
         }
     }

@@ -45,9 +45,9 @@ TEST_F(SettingsFileTest, WritesBothLinesByteForByte) {
         {0, 0, "Sound is: 0\nHit to:   0\n"},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(writeSettingsFile(file(), {c.sound, c.hitTo}));
+        ASSERT_TRUE(writeSettingsFile(file(), {c.sound, c.hitTo, {}}));
         EXPECT_EQ(readRaw(), c.bytes);
-        GameSettings back{7, 7};
+        GameSettings back{7, 7, {}};
         readSettingsFile(file(), back);
         EXPECT_EQ(back.soundOn, c.sound);
         EXPECT_EQ(back.hitToOn, c.hitTo);
@@ -74,6 +74,34 @@ TEST_F(SettingsFileTest, ReadsWhatTheFileSaysAndKeepsTheRest) {
         EXPECT_EQ(settings.soundOn, c.sound) << c.bytes;
         EXPECT_EQ(settings.hitToOn, c.hitTo) << c.bytes;
     }
+}
+
+TEST_F(SettingsFileTest, LivePagesFolderIsAThirdLineOnlyWhileSet) {
+    const struct {
+        const char* folder;
+        const char* bytes;
+    } cases[] = {
+        {"", "Sound is: 1\nHit to:   0\n"},
+        {"/srv/league/live", "Sound is: 1\nHit to:   0\nLive pages: /srv/league/live\n"},
+        {"/home/scorer/Ligue été/live pages",
+         "Sound is: 1\nHit to:   0\nLive pages: /home/scorer/Ligue été/live pages\n"},
+    };
+    for (const auto& c : cases) {
+        GameSettings settings{1, 0, c.folder};
+        ASSERT_TRUE(writeSettingsFile(file(), settings));
+        EXPECT_EQ(readRaw(), c.bytes);
+        GameSettings back{0, 1, "/stale"};
+        readSettingsFile(file(), back);
+        EXPECT_EQ(back.soundOn, 1);
+        EXPECT_EQ(back.hitToOn, 0);
+        // A file of two lines keeps whatever folder was there, as a missing
+        // line keeps any option.
+        EXPECT_EQ(back.livePagesFolder, *c.folder != '\0' ? c.folder : "/stale");
+    }
+    writeRaw("Sound is: 0\r\nHit to:   1\r\nLive pages: /srv/live\r\n");
+    GameSettings settings;
+    readSettingsFile(file(), settings);
+    EXPECT_EQ(settings.livePagesFolder, "/srv/live");
 }
 
 TEST_F(SettingsFileTest, MissingFileLeavesTheDefaults) {
@@ -111,13 +139,21 @@ TEST(UserSettingsFile, FollowsXdgConfigHomeElseHome) {
 
 TEST_F(SettingsFileTest, ChangedOptionsMakeTheirFolder) {
     const fs::path nested = m_folder / "config" / "kestrova" / kSettingsFileName;
-    EXPECT_TRUE(writeChangedSettings(nested, {1, 1}));
+    EXPECT_TRUE(writeChangedSettings(nested, {1, 1, {}}));
     EXPECT_FALSE(fs::exists(nested.parent_path()));
-    EXPECT_TRUE(writeChangedSettings(nested, {0, 1}));
+    EXPECT_TRUE(writeChangedSettings(nested, {0, 1, {}}));
     GameSettings back;
     readSettingsFile(nested, back);
     EXPECT_EQ(back.soundOn, 0);
     EXPECT_EQ(back.hitToOn, 1);
+    // The folder alone changed: written; the same again: left alone.
+    EXPECT_TRUE(writeChangedSettings(nested, {0, 1, "/srv/live"}));
+    readSettingsFile(nested, back);
+    EXPECT_EQ(back.livePagesFolder, "/srv/live");
+    const auto written = fs::last_write_time(nested);
+    fs::last_write_time(nested, written - std::chrono::hours(1));
+    EXPECT_TRUE(writeChangedSettings(nested, {0, 1, "/srv/live"}));
+    EXPECT_EQ(fs::last_write_time(nested), written - std::chrono::hours(1));
 }
 
 } // namespace

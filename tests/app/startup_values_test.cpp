@@ -6,7 +6,7 @@ namespace {
 
 TEST(StartupValues, StartInTheFirstInningsTopHalfWithBothOptionsOn) {
     ProgramValues values;
-    values.settings = {0, 0};
+    values.settings = {0, 0, "/srv/live"};
     values.state.currentInning = 7;
     values.state.topHalf = 0;
     values.state.outs = 2;

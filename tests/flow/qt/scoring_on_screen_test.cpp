@@ -9,6 +9,9 @@
 #include "support/sample_records.h"
 #include "support/ui_script.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
@@ -87,6 +90,8 @@ private slots:
     void thePanelShowsTheBattersWholeName();
     void thePanelHasTheKeyboardAgainAfterEveryBox_data();
     void thePanelHasTheKeyboardAgainAfterEveryBox();
+    void theLivePagesFollowEachStoredAtBat();
+    void aLivePagesFolderThatCannotBeWrittenIsToldOnceAndScoringGoesOn();
 
 private:
     // The main window with the scorecard and the lineup pane in it.
@@ -616,6 +621,129 @@ void ScoringOnScreenTest::thePanelHasTheKeyboardAgainAfterEveryBox() {
     QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
     QCOMPARE(keyboardWith, QStringLiteral("CurrentBatterDialog"));
     QCOMPARE(ballsAfter, ballsBefore + 1);
+}
+
+namespace {
+
+// The live index and the one game page beside it, "" when missing.
+struct LivePages {
+    std::string index;
+    std::string game;
+};
+
+LivePages livePagesIn(const std::filesystem::path& folder) {
+    LivePages pages;
+    const auto text = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name == "index.html") {
+            pages.index = text(entry->path());
+        } else if (name != "style.css") {
+            pages.game = text(entry->path());
+        }
+    }
+    return pages;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+void ScoringOnScreenTest::theLivePagesFollowEachStoredAtBat() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    const std::filesystem::path live = folder.path() / "live";
+    values.settings.livePagesFolder = live.string();
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+    game.fileName = folder.file("opener.gam");
+
+    LivePages afterWalk;
+    LivePages afterSecondWalk;
+    UiScript script;
+    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+        press(batter, "ball", 4);
+        press(batter, "nextAtBat");
+    });
+    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) {
+        afterWalk = livePagesIn(live);
+        press(batter, "ball", 4);
+        press(batter, "nextAtBat");
+    });
+    script.then(panel("9 - Riv Batter 3"), [&](QWidget* batter) {
+        afterSecondWalk = livePagesIn(live);
+        press(batter, "stopGame");
+    });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    // The game was never saved, yet its page told each walk as it was stored,
+    // and the index links to it.
+    QCOMPARE(occurrences(afterWalk.game, " walks"), std::size_t(1));
+    QVERIFY(afterWalk.game.find("Riv Batter 1") != std::string::npos);
+    QCOMPARE(occurrences(afterSecondWalk.game, " walks"), std::size_t(2));
+    QVERIFY(afterSecondWalk.game.find("Riv Batter 2") != std::string::npos);
+    QVERIFY(afterWalk.index.find("River Hawks") != std::string::npos);
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    QVERIFY(!std::filesystem::exists(game.fileName));
+}
+
+void ScoringOnScreenTest::aLivePagesFolderThatCannotBeWrittenIsToldOnceAndScoringGoesOn() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    // A file where the folder should be: nothing can be written under it.
+    const std::string live = folder.file("live");
+    std::ofstream(live) << "not a folder";
+    values.settings.livePagesFolder = live;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+    game.fileName = folder.file("opener.gam");
+
+    QString toldFirst;
+    UiScript script;
+    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+        press(batter, "ball", 4);
+        press(batter, "nextAtBat");
+    });
+    // No box came up over the panel: the next batter is up at once.
+    script.then(panel("6 - Riv Batter 2"), [&](QWidget* batter) {
+        toldFirst = window.statusBar()->currentMessage();
+        window.statusBar()->clearMessage();
+        press(batter, "ball", 4);
+        press(batter, "nextAtBat");
+    });
+    script.then(panel("9 - Riv Batter 3"), [&](QWidget* batter) { press(batter, "stopGame"); });
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QVERIFY2(toldFirst.startsWith(QStringLiteral("Live pages not written to ") +
+                                  QString::fromStdString(live)),
+             qPrintable(toldFirst));
+    QVERIFY(window.statusBar()->currentMessage().isEmpty()); // told once only
+    QCOMPARE(game.visitorAtBats.size(), std::size_t(3));
 }
 
 QTEST_MAIN(ScoringOnScreenTest)
