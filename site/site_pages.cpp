@@ -4,6 +4,7 @@
 #include "box/box_text.h"
 #include "box/html_text.h"
 #include "data/cp1252.h"
+#include "data/ordinal_suffix.h"
 #include "site/hit_chart.h"
 #include "site/leaders.h"
 #include "site/play_by_play.h"
@@ -148,7 +149,8 @@ std::string gamePage(const SeasonGame& game) {
             link(clubPageName(game.box.home.name), text(game.box.home.name)) + "</p>\n";
     body += "<section class=\"plays\"><h2>Play by play</h2>\n";
     for (const HalfInning& half : playByPlay(game.game)) {
-        const std::string inning = std::to_string(half.inning + 1);
+        const std::string inning =
+            std::to_string(half.inning + 1) + std::string(ordinalSuffix(half.inning + 1));
         const std::string team = half.top ? game.box.visitor.name : game.box.home.name;
         body += "<h3>" + std::string(half.top ? "Top" : "Bottom") + " of the " + inning +
                 "<span class=\"club\"> " + text(team) + "</span></h3><p>";

@@ -77,11 +77,16 @@ std::vector<Standing> standingsOf(const Season& season) {
     std::stable_sort(table.begin(), table.end(), [&](const Standing& a, const Standing& b) {
         return share(a) != share(b) ? share(a) > share(b) : a.W > b.W;
     });
-    if (!table.empty()) {
-        const Standing& leader = table.front();
-        for (Standing& s : table) {
-            s.gamesBehind = ((leader.W - s.W) + (s.L - leader.L)) / 2.0;
-        }
+    // Games behind the club the most games over .500: with games played
+    // unequal (a club met only a few times) it need not head the shares,
+    // and measured from it no club is ahead of the leader.
+    int bestMargin = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int margin = table[i].W - table[i].L;
+        bestMargin = i == 0 ? margin : std::max(bestMargin, margin);
+    }
+    for (Standing& s : table) {
+        s.gamesBehind = (bestMargin - (s.W - s.L)) / 2.0;
     }
     return table;
 }

@@ -7,7 +7,8 @@
 
 // The standings of every club of a season's finished games: won and lost,
 // the winning share, games behind the leader, runs for and against, the last
-// ten and the streak. Clubs are ordered by their share, then by wins.
+// ten and the streak. Clubs are ordered by their share, then by wins; games
+// behind are counted from the club the most games over .500.
 struct Standing {
     std::string club;
     int W = 0, L = 0, RF = 0, RA = 0;

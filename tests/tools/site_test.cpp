@@ -2,6 +2,7 @@
 // standings and leaders against hand counts, the escaping and the paths of
 // hostile names, and a second writing that rewrites only what changed.
 
+#include "site/site_names.h"
 #include "support/file_text.h"
 #include "support/kvbtool_season.h"
 
@@ -98,6 +99,24 @@ TEST_F(SiteTest, StandingsAndLeadersAreTheScorersCount) {
     EXPECT_EQ(leaders(index, "ERA"), (std::vector<std::string>{"Hal Finn 3.12", "Ike Lund 3.71"}));
     EXPECT_EQ(leaders(index, "SO").front(), "Ike Lund 12");
     EXPECT_NE(index.find("At least 3.1 plate appearances a club game."), std::string::npos);
+}
+
+TEST_F(SiteTest, ThePlayByPlayIsToldInningByInning) {
+    const std::string site = folder->file("site_plays");
+    run("site " + site + " " + gameA());
+    const std::string page = fileText(site + "/" + gamePageName("hawks_at_cats.gam", 2026, 5, 1));
+    std::vector<std::string> halves;
+    const std::regex heading("<h3>((Top|Bottom) of the [0-9]+(st|nd|rd|th))<span");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), heading);
+         it != std::sregex_iterator(); ++it) {
+        halves.push_back((*it)[1].str());
+    }
+    // Nine innings; the Cats won 7-6 and batted in the ninth.
+    ASSERT_EQ(halves.size(), 18u);
+    EXPECT_EQ(halves[0], "Top of the 1st");
+    EXPECT_EQ(halves[3], "Bottom of the 2nd");
+    EXPECT_EQ(halves[4], "Top of the 3rd");
+    EXPECT_EQ(halves[17], "Bottom of the 9th");
 }
 
 TEST_F(SiteTest, EveryLinkOfTheSiteNamesAFileOfIt) {
