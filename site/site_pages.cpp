@@ -342,6 +342,10 @@ std::string siteStyle() {
            ".key{display:inline-block;width:.8em;height:.8em}.key.hit{background:#1b7f2a;border-"
            "radius:50%}"
            ".key.out{background:#b3261e}"
+           // A phone's width: the names stay in view while a wide table's
+           // figures scroll past them.
+           "@media (max-width:480px){.scroll th[scope=row],.scroll thead th:first-child,"
+           ".scroll tfoot th:first-child{position:sticky;left:0;background:#fff}}"
            "@media print{header{display:none}table.sortable thead th{cursor:auto}}\n";
 }
 
