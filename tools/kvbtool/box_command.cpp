@@ -142,8 +142,12 @@ int runBox(const std::vector<std::string>& args) {
         return fail("box: no game file given");
     }
     int status = 0;
-    ordered_json all = ordered_json::array();
     bool first = true;
+    // The JSON array goes out a game at a time, laid out as dump(2) lays out
+    // the whole: a season's documents held at once took most of the run.
+    if (face == Face::Json) {
+        std::cout << "[";
+    }
     for (const std::string& path : files) {
         GameDocument game;
         ProgramValues values;
@@ -153,9 +157,19 @@ int runBox(const std::vector<std::string>& args) {
         }
         const BoxScore box = boxScoreOf(game, path);
         switch (face) {
-        case Face::Json:
-            all.push_back(boxJson(box));
+        case Face::Json: {
+            std::string object = boxJson(box).dump(2);
+            std::string indented = "  ";
+            indented.reserve(object.size() + object.size() / 8);
+            for (const char c : object) {
+                indented += c;
+                if (c == '\n') {
+                    indented += "  ";
+                }
+            }
+            std::cout << (first ? "\n" : ",\n") << indented;
             break;
+        }
         case Face::Html:
             std::cout << boxScorePage(box);
             break;
@@ -166,7 +180,7 @@ int runBox(const std::vector<std::string>& args) {
         first = false;
     }
     if (face == Face::Json) {
-        std::cout << all.dump(2) << "\n";
+        std::cout << (first ? "]\n" : "\n]\n");
     }
     return status;
 }
