@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -235,25 +236,34 @@ void TCurrentBatterDialog::stopGame() {
 }
 
 bool TCurrentBatterDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A box gone, whoever raised it: the window manager hands the keyboard
-    // to the box's owner, often the main window, where the scorer's Alt+B
-    // would add no ball. Once every box is down the panel takes it back.
+    // A box gone: the window manager hands the keyboard to the box's owner,
+    // often the main window, where the scorer's Alt+B would add no ball.
+    // Once every box is down the keyboard goes back where the box came from:
+    // to the panel for a box over the panel or the main window, else to the
+    // window that raised it (the help, the statistics).
     if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
         const auto* gone = static_cast<QWidget*>(watched);
         if (gone->isWindow() && gone->isModal()) {
-            QTimer::singleShot(0, this, [this] { takeKeyboardBack(); });
+            QWidget* owner =
+                gone->parentWidget() != nullptr ? gone->parentWidget()->window() : nullptr;
+            if (owner == nullptr || owner == parentWidget()) {
+                owner = this;
+            }
+            QTimer::singleShot(
+                0, this, [this, owner = QPointer<QWidget>(owner)] { takeKeyboardBack(owner); });
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TCurrentBatterDialog::takeKeyboardBack() {
-    if (m_result || !isVisible() || QApplication::activeModalWidget() != nullptr ||
+void TCurrentBatterDialog::takeKeyboardBack(QWidget* owner) {
+    if (m_result || owner == nullptr || !owner->isVisible() ||
+        QApplication::activeModalWidget() != nullptr ||
         QApplication::activePopupWidget() != nullptr) {
         return;
     }
-    raise();
-    activateWindow();
+    owner->raise();
+    owner->activateWindow();
 }
 
 void TCurrentBatterDialog::keyPressEvent(QKeyEvent* event) {

@@ -55,7 +55,9 @@ private:
     void advance();
     void stopGame();
     void act(const std::function<void()>& rule);
-    void takeKeyboardBack();
+    // Gives the keyboard to `owner` (the panel or the window a box came
+    // from) unless another box is up or the panel is closing.
+    void takeKeyboardBack(QWidget* owner);
 
     CurrentBatterSession& m_session;
     PanelDialogs m_dialogs;

@@ -1,3 +1,4 @@
+#include "app/qt/dialog_services.h"
 #include "app/qt/main_window.h"
 #include "app/sound.h"
 #include "data/game_file.h"
@@ -88,6 +89,7 @@ private slots:
     void theRunnerDiamondOpensBesideThePanelThenWhereItWasLeft();
     void theScoreWindowsAreMinimisedNotClosedWhileTheGameIsScored();
     void thePanelShowsTheBattersWholeName();
+    void aBoxOfAnotherWindowLeavesItTheKeyboard();
     void thePanelHasTheKeyboardAgainAfterEveryBox_data();
     void thePanelHasTheKeyboardAgainAfterEveryBox();
     void theLivePagesFollowEachStoredAtBat();
@@ -511,6 +513,45 @@ void ScoringOnScreenTest::thePanelShowsTheBattersWholeName() {
     QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
     QCOMPARE(shown, QStringLiteral("3 - Bartholomew Fitzwilliams"));
     QVERIFY(whole);
+}
+
+// A window the scorer opened beside the game (the help, the statistics)
+// keeps the keyboard after a box of its own: the panel takes it back only
+// from boxes over itself or the main window.
+void ScoringOnScreenTest::aBoxOfAnotherWindowLeavesItTheKeyboard() {
+    TemporaryFolder folder;
+    ProgramValues values;
+    MainWindow window(windowSetup(values, folder));
+    window.show();
+    ScoringDesk desk;
+    GameDocument game = gameReadyToStart();
+    game.fileName = folder.file("opener.gam");
+
+    QWidget beside(&window, Qt::Window);
+    beside.setObjectName(QStringLiteral("beside"));
+    QString keyboardWith;
+    UiScript script;
+    script.then(panel("3 - Riv Batter 1"), [&](QWidget* batter) {
+        beside.show();
+        beside.activateWindow();
+        QTest::qWait(50);
+        messageBox(&beside, QStringLiteral("The statistics could not be written."),
+                   QStringLiteral("Export"), kBoxOk | kIconExclamation);
+        QTest::qWait(50);
+        keyboardWith = QApplication::activeWindow() != nullptr
+                           ? QApplication::activeWindow()->objectName()
+                           : QStringLiteral("no window");
+        beside.hide();
+        press(batter, "stopGame");
+    });
+    script.then(UiScript::messageBox(QStringLiteral("Export")), UiScript::answer(QMessageBox::Ok));
+    quitWithoutSaving(script);
+
+    values.gameActive = 1;
+    scoreGameOnScreen(window, m_sound, desk, game);
+
+    QVERIFY2(script.done(), qPrintable(QStringLiteral("%1 steps left").arg(script.stepsLeft())));
+    QCOMPARE(keyboardWith, QStringLiteral("beside"));
 }
 
 void ScoringOnScreenTest::thePanelHasTheKeyboardAgainAfterEveryBox_data() {
