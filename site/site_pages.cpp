@@ -13,6 +13,7 @@
 #include "stats/stats_columns.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -32,10 +33,11 @@ std::string dateText(const BoxScore& box) {
     return date;
 }
 
-std::string page(const std::string& title, const std::string& body) {
+std::string page(const std::string& title, const std::string& body, const std::string& head = {}) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-           title + "</title>\n<link rel=\"stylesheet\" href=\"" + kSiteStyleName +
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" +
+           head + "<title>" + title + "</title>\n<link rel=\"stylesheet\" href=\"" +
+           kSiteStyleName +
            "\">\n</head>\n<body>\n<header><nav><a href=\"index.html\">League "
            "home</a></nav></header>\n"
            "<main>\n" +
@@ -142,18 +144,37 @@ std::string indexPage(const Season& season) {
     return page("League standings", body);
 }
 
+// "Top of the 5th".
+std::string halfName(const HalfInning& half) {
+    return std::string(half.top ? "Top" : "Bottom") + " of the " + std::to_string(half.inning + 1) +
+           std::string(ordinalSuffix(half.inning + 1));
+}
+
+// How often the browser reads again the page of a game in progress, in
+// seconds: the live pages are written after every at-bat.
+constexpr int kInProgressRefresh = 30;
+
 std::string gamePage(const SeasonGame& game) {
-    std::string body = boxScoreSection(game.box);
+    const std::vector<HalfInning> halves = playByPlay(game.game);
+    std::string body;
+    std::string head;
+    if (!game.final) {
+        std::string lower = halves.empty() ? std::string() : halfName(halves.back());
+        if (!lower.empty()) {
+            lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        }
+        body += "<p class=\"live\">In progress" + (lower.empty() ? "" : ", " + lower) + "</p>\n";
+        head = "<meta http-equiv=\"refresh\" content=\"" + std::to_string(kInProgressRefresh) +
+               "\">\n";
+    }
+    body += boxScoreSection(game.box);
     body += "<p class=\"clubs\">" +
             link(clubPageName(game.box.visitor.name), text(game.box.visitor.name)) + " &middot; " +
             link(clubPageName(game.box.home.name), text(game.box.home.name)) + "</p>\n";
     body += "<section class=\"plays\"><h2>Play by play</h2>\n";
-    for (const HalfInning& half : playByPlay(game.game)) {
-        const std::string inning =
-            std::to_string(half.inning + 1) + std::string(ordinalSuffix(half.inning + 1));
+    for (const HalfInning& half : halves) {
         const std::string team = half.top ? game.box.visitor.name : game.box.home.name;
-        body += "<h3>" + std::string(half.top ? "Top" : "Bottom") + " of the " + inning +
-                "<span class=\"club\"> " + text(team) + "</span></h3><p>";
+        body += "<h3>" + halfName(half) + "<span class=\"club\"> " + text(team) + "</span></h3><p>";
         for (std::size_t i = 0; i < half.plays.size(); ++i) {
             body += text(half.plays[i]) + (i + 1 < half.plays.size() ? "; " : ".");
         }
@@ -163,7 +184,7 @@ std::string gamePage(const SeasonGame& game) {
     body += "</section>\n";
     return page(text(game.box.visitor.name) + " at " + text(game.box.home.name) + ", " +
                     dateText(game.box),
-                body);
+                body, head);
 }
 
 template <typename Row, typename Cells>
@@ -335,6 +356,8 @@ std::string siteStyle() {
            "\\25BC\"}th[aria-sort=ascending]::after{content:\" \\25B2\"}"
            "ul.games{columns:20rem;padding-left:1.2rem}"
            ".plays p{margin:.2rem 0 .6rem}.runs{color:#555}"
+           ".live{display:inline-block;margin:0 0 .4rem;padding:.1rem .5rem;border-radius:.3rem;"
+           "background:#b3261e;color:#fff;font-weight:600}"
            "svg.chart{width:100%;max-width:28rem;height:auto;background:#f6f6f0}"
            "svg .fair{fill:#cfe8c4;stroke:#7a9a6c}svg .infield{fill:#e7d3a8;stroke:#fff}"
            "svg .base{fill:#fff}svg .hit{fill:#1b7f2a}svg .out{fill:#b3261e}"

@@ -117,6 +117,9 @@ TEST_F(SiteTest, ThePlayByPlayIsToldInningByInning) {
     EXPECT_EQ(halves[3], "Bottom of the 2nd");
     EXPECT_EQ(halves[4], "Top of the 3rd");
     EXPECT_EQ(halves[17], "Bottom of the 9th");
+    // A finished game's page stays still.
+    EXPECT_EQ(page.find("In progress"), std::string::npos);
+    EXPECT_EQ(page.find("http-equiv=\"refresh\""), std::string::npos);
 }
 
 TEST_F(SiteTest, EveryLinkOfTheSiteNamesAFileOfIt) {

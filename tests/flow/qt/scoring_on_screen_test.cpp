@@ -743,6 +743,9 @@ void ScoringOnScreenTest::theLivePagesFollowEachStoredAtBat() {
     QCOMPARE(occurrences(afterSecondWalk.game, " walks"), std::size_t(2));
     QVERIFY(afterSecondWalk.game.find("Riv Batter 2") != std::string::npos);
     QVERIFY(afterWalk.index.find("River Hawks") != std::string::npos);
+    // The page says the game goes on, and the browser reads it again.
+    QVERIFY(afterWalk.game.find("In progress, top of the 1st") != std::string::npos);
+    QVERIFY(afterWalk.game.find("http-equiv=\"refresh\"") != std::string::npos);
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
     QVERIFY(!std::filesystem::exists(game.fileName));
 }
