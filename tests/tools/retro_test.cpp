@@ -354,3 +354,49 @@ TEST_F(RetroTest, ASevenInningGameTakesItsRuleFromItsRecords) {
     EXPECT_EQ((*finn)["ER"], 0);
     EXPECT_EQ((*finn)["BF"], 22);
 }
+
+// Runners on first and second, the international tie-breaker, written after
+// the format's rules: two radj records before the half's first play. (cwbox
+// 0.10 reads only one of them, so this file is not checked against it.)
+// Moss on second and Reyes on first score on Dunn's double; Wynn and Cruz
+// are stranded.
+TEST_F(RetroTest, TwoPlacedRunnersImportOnFirstAndSecond) {
+    ASSERT_EQ(kvbtool("retro import " + kRetro + "placed/2020TWO.EVA " + out).status, 0);
+    const std::string game = out + "/XTR202008160.gam";
+    const auto dumped = kvbtool("dump " + game);
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    const json dump = json::parse(dumped.out);
+    EXPECT_EQ(dump["rules"]["placedRunners"], "1,2");
+    EXPECT_EQ(dump["rules"]["placedFrom"], 8);
+    const auto eighth = [&dump](const char* side) {
+        std::vector<std::tuple<std::string, int, int, int>> cells; // name, code, base, rbi
+        for (const json& atBat : dump[side]) {
+            if (atBat["inning"] == 7) {
+                cells.emplace_back(atBat["batter"]["name"], atBat["reachCode"], atBat["base"],
+                                   atBat["rbi"]);
+            }
+        }
+        return cells;
+    };
+    using Cell = std::tuple<std::string, int, int, int>;
+    EXPECT_EQ(eighth("visitorAtBats"), (std::vector<Cell>{{"Ty Moss", 18, 4, 0},
+                                                          {"Al Reyes", 17, 4, 0},
+                                                          {"Big Dunn", 2, 2, 2},
+                                                          {"Ray Cole", 0, 0, 0},
+                                                          {"Ed Park", 0, 0, 0},
+                                                          {"Jim Roe", 0, 0, 0}}));
+    EXPECT_EQ(eighth("homeAtBats"), (std::vector<Cell>{{"Cal Wynn", 18, 2, 0},
+                                                       {"Bea Cruz", 17, 1, 0},
+                                                       {"Dot Fay", 0, 0, 0},
+                                                       {"Eve Diaz", 0, 0, 0},
+                                                       {"Flo Hart", 0, 0, 0}}));
+    const auto pitching = kvbtool("stats --json --team \"Harbor Cats\" " + game);
+    ASSERT_EQ(pitching.status, 0) << pitching.err;
+    const json table = json::parse(pitching.out)["pitching"];
+    const auto lund = std::find_if(table.begin(), table.end(),
+                                   [](const json& row) { return row["name"] == "Ike Lund"; });
+    ASSERT_NE(lund, table.end());
+    EXPECT_EQ((*lund)["R"], 2);
+    EXPECT_EQ((*lund)["ER"], 0);
+    EXPECT_EQ((*lund)["BF"], 25);
+}
