@@ -68,9 +68,11 @@ open_page() {
     local page="$1"
     local profile
     profile="$(mktemp -d "$work/profile.XXXXXX")"
+    # A container's /dev/shm is often too small for the browser: it keeps
+    # its shared memory in /tmp instead.
     if ! HOME="$profile" timeout -k 10 90 "$browser" --headless "${sandbox[@]}" --disable-gpu \
-        --disable-background-networking --disable-component-update --disable-sync \
-        --no-first-run --user-data-dir="$profile" --enable-logging=stderr --v=0 \
+        --disable-dev-shm-usage --disable-background-networking --disable-component-update \
+        --disable-sync --no-first-run --user-data-dir="$profile" --enable-logging=stderr --v=0 \
         --dump-dom "file://$site/$page" >"$work/$page.dom" 2>"$work/$page.log"; then
         fail "$page: the browser did not finish (see below)"
         tail -20 "$work/$page.log"
