@@ -122,8 +122,8 @@ const char* const kBoxScoreStyle =
     "dl.notes dt{font-weight:600}dl.notes dd{margin:0}"
     // A phone's width: a long name wraps under itself so the figures stay
     // in view.
-    "@media (max-width:480px){body{margin:.5rem}th,td{padding:.15rem .3rem}"
-    "th[scope=row]{white-space:normal;min-width:7rem}}"
+    "@media (max-width:480px){body{margin:.5rem}th,td{padding:.15rem .22rem}"
+    "th[scope=row]{white-space:normal;min-width:6rem}}"
     // On paper a table is not parted from its caption or split over pages.
     "@media print{body{margin:0;font-size:10pt}.scroll{overflow:visible}a{color:inherit}"
     "table,.pinch,dl.notes{break-inside:avoid}caption{break-after:avoid}}";
