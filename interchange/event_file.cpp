@@ -30,6 +30,11 @@ std::string EventGame::infoValue(const std::string& key) const {
     return found == info.end() ? std::string() : found->second;
 }
 
+int EventGame::infoLine(const std::string& key) const {
+    const auto found = infoLines.find(key);
+    return found == infoLines.end() ? line : found->second;
+}
+
 std::vector<std::string_view> textLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -142,6 +147,7 @@ void addRecord(EventGame& game, EventRecord&& record) {
     }
     if (kind == "info") {
         game.info[record.field(1)] = record.field(2);
+        game.infoLines[record.field(1)] = record.line;
     } else if (kind == "start") {
         EventPlayer player;
         const bool played =

@@ -34,6 +34,7 @@ struct EventGame {
     std::string id; // letters and digits only: it names the game's file
     int line = 0;   // the id record's line
     std::map<std::string, std::string> info;
+    std::map<std::string, int> infoLines; // the line of each info record
     std::vector<EventPlayer> starters;
     // Everything after the starting lineups, in file order: play, sub, com,
     // data and adjustment records.
@@ -42,6 +43,8 @@ struct EventGame {
     std::string error;
 
     std::string infoValue(const std::string& key) const;
+    // The line of the info record of `key`; the id record's when there is none.
+    int infoLine(const std::string& key) const;
 };
 
 struct EventFile {

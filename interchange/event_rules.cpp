@@ -28,7 +28,9 @@ bool readEventRules(const EventGame& game, int16_t usual, GameRules& rules, std:
     if (const std::string innings = game.infoValue("innings"); !innings.empty()) {
         const auto length = wholeNumber(innings);
         if (!length || *length < 1 || *length > kInningCount) {
-            error = "info,innings," + innings + " is not a length a game can have (1 to 40)";
+            error = "line " + std::to_string(game.infoLine("innings")) + ": the length " +
+                    quotedText(innings) + " of info,innings is not one a game can have (1 to " +
+                    std::to_string(kInningCount) + ")";
             return false;
         }
         if (*length != usual) {
@@ -44,9 +46,9 @@ bool readEventRules(const EventGame& game, int16_t usual, GameRules& rules, std:
         }
         const int base = placedBaseOf(record);
         if (base == 0) {
-            error = "line " + std::to_string(record.line) + ": the runner " + record.field(1) +
-                    " is placed on base '" + record.field(2) +
-                    "', but runners are placed on first or second";
+            error = "line " + std::to_string(record.line) + ": the runner " +
+                    quotedText(record.field(1)) + " is placed on base " +
+                    quotedText(record.field(2)) + ", but runners are placed on first or second";
             return false;
         }
         onFirst = onFirst || base == 1;

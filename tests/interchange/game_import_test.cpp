@@ -531,6 +531,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "line 38: the player 'gonzm005' starts both as designated hitter and as "
                     "pitcher, which a game file cannot hold"},
+        BadGameCase{"a game length that is none",
+                    [](const std::string& g) {
+                        return replaced(g, "info,usedh,true", "info,usedh,true\ninfo,innings,0");
+                    },
+                    "line 11: the length '0' of info,innings is not one a game can have (1 to "
+                    "40)"},
         BadGameCase{"no name",
                     [](const std::string& g) { return replaced(g, "\"Jose Altuve\"", ""); },
                     "line 39: the player 'altuj001' has no name"}));
