@@ -3,6 +3,7 @@
 #include "support/file_text.h"
 #include "support/sample_records.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -148,6 +149,52 @@ TEST_F(RetroTest, ManyFilesReportInTheirOrderAndTheLastGameOfAnIdStands) {
     }
     EXPECT_FALSE(std::filesystem::exists(out + "/HOU201909059.gam"));
     EXPECT_TRUE(std::filesystem::exists(out + "/HOU201909051.gam"));
+    const auto dumped = kvbtool("dump " + out + "/HOU201909050.gam");
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(json::parse(dumped.out)["info"]["dateDay"], 6);
+}
+
+// The files are read a few dozen games at a time: what a long file prints
+// and writes is still what one game after another would.
+TEST_F(RetroTest, ALongFileReportsInItsOrderAndTheLastGameOfAnIdStands) {
+    std::string games = fixture(); // HOU201909050 first
+    for (int n = 1; n < 300; ++n) {
+        std::string game = fixture();
+        char id[16];
+        std::snprintf(id, sizeof id, "HOU2019%05d", n);
+        game.replace(game.find("HOU201909050"), 12, id);
+        if (n == 250) {
+            game.replace(game.find("HR/89/F"), 7, "HQ/89/F");
+        }
+        games += game;
+    }
+    std::string later = fixture();
+    later.replace(later.find("2019/09/05"), 10, "2019/09/06");
+    const std::string first = folder.file("2019ALL.EVA");
+    const std::string second = folder.file("2019SIX.EVA");
+    std::ofstream(first, std::ios::binary) << games;
+    std::ofstream(second, std::ios::binary) << later;
+    const auto imported = kvbtool("retro import " + first + " " + second + " " + out);
+    EXPECT_EQ(imported.status, 1);
+    const std::vector<std::string> lines = {
+        first + ":" +
+            std::to_string(
+                1 + std::count(games.begin(),
+                               games.begin() + static_cast<std::ptrdiff_t>(games.find("HQ/89/F")),
+                               '\n')) +
+            ": the play 'HQ/89/F.2-H' cannot be read",
+        first + ": 299 games, 32890 plate appearances",
+        second + ": 1 games, 110 plate appearances",
+    };
+    std::size_t at = 0;
+    for (const std::string& expected : lines) {
+        const std::size_t found = imported.err.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << "\n" << imported.err;
+        at = found + expected.size();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out),
+                            std::filesystem::directory_iterator()),
+              299);
     const auto dumped = kvbtool("dump " + out + "/HOU201909050.gam");
     ASSERT_EQ(dumped.status, 0) << dumped.err;
     EXPECT_EQ(json::parse(dumped.out)["info"]["dateDay"], 6);
