@@ -369,7 +369,10 @@ std::string siteStyle() {
            // figures scroll past them.
            "@media (max-width:480px){.scroll th[scope=row],.scroll thead th:first-child,"
            ".scroll tfoot th:first-child{position:sticky;left:0;background:#fff}}"
-           "@media print{header{display:none}table.sortable thead th{cursor:auto}}\n";
+           // On paper both clubs' batting tables fit side by side on a
+           // letter or A4 page.
+           "@media print{header{display:none}table.sortable thead th{cursor:auto}"
+           "body{font-size:9pt}.teams{gap:0 1rem}th,td{padding:.1rem .3rem}}\n";
 }
 
 std::vector<std::string> playersOf(const StatsContext& club) {
