@@ -19,13 +19,6 @@ int messageBox(QWidget* owner, const QString& text, const QString& caption, int 
         QStringLiteral("(?<![\\w/.\\\\-])(\\p{L}+)-(\\p{L}+)(?![\\w/.\\\\-])"));
     box.setText(QString(text).replace(hyphenated, QStringLiteral("\\1-") + QChar(0x2060) +
                                                       QStringLiteral("\\2")));
-    // A box sizes itself to its text; a caption longer than a short text
-    // ("No Substitution Selected") would be cut. A row as wide as the caption
-    // needs widens it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(captionWidth(caption), 0, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
     switch (type & 0xF0) {
     case kIconQuestion:
         box.setIcon(QMessageBox::Question);
@@ -55,6 +48,13 @@ int messageBox(QWidget* owner, const QString& text, const QString& caption, int 
     default:
         box.setEscapeButton(box.addButton(QMessageBox::Ok));
         break;
+    }
+    // A box sizes itself to its text; a caption longer than a short text
+    // ("No Substitution Selected") would be cut. A row as wide as the caption
+    // needs widens it; added last, as setting the icon lays the box out anew.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(captionWidth(caption), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {

@@ -56,6 +56,16 @@ private slots:
                        QStringLiteral("No Substitution Selected"), kBoxOk | kIconExclamation);
             return seen;
         });
+        QTest::newRow("message box, caption longer than its text") << OpenWindow([] {
+            std::pair<QString, int> seen;
+            whenModal([&seen](QWidget* box) {
+                seen = {box->windowTitle(), box->frameGeometry().width()};
+                static_cast<QMessageBox*>(box)->accept();
+            });
+            messageBox(nullptr, QStringLiteral("Disk full."),
+                       QStringLiteral("Recovery File Not Written"), kBoxOk | kIconExclamation);
+            return seen;
+        });
         QTest::newRow("courtesy runner") << OpenWindow([] {
             TCourtesyRunnerDialog dialog(nullptr, "Select Courtesy Runner For Jay Kent",
                                          {"3 Lou Cain", "6 Al Reyes"});
