@@ -1161,10 +1161,14 @@ private:
                                    : (batterChain.empty() ? std::string("6") : batterChain);
                 }
                 // A runner forced out is written in the batter's chain, as
-                // "54(1)3" or "14(1)": read back, he is forced again.
-                const bool inChain = runner.outCode == OutCode::ForcedOut &&
-                                     (isMultipleOutPlay(batter.outCode) ||
-                                      batter.reachCode == ReachCode::FieldersChoice);
+                // "54(1)3" or "14(1)": read back, he is forced again. One
+                // doubled off after a catch (a chain of one fielder, the
+                // runner with no fielders of his own) is thrown out instead.
+                const bool forcedOnThePlay = isMultipleOutPlay(batter.outCode) &&
+                                             (runner.fielderCount > 0 || batterChain.size() > 1);
+                const bool inChain =
+                    runner.outCode == OutCode::ForcedOut &&
+                    (forcedOnThePlay || batter.reachCode == ReachCode::FieldersChoice);
                 if (inChain) {
                     forcedChain +=
                         chainAfter(forcedChain, fielders) + "(" + std::to_string(base) + ")";

@@ -89,6 +89,16 @@ RunnerBaseAnswer ImportPrompts::askRunnerBase(const std::string& runnerName, int
     return RunnerBaseAnswer::toBase(std::max(base, plan.to));
 }
 
+// Only a runner put out in the fielders' chain ("64(1)3") was forced; one
+// thrown out on an advance ("9/L/DP.3XH(92)") stays with the batter's chain.
+std::vector<PositionCode> ImportPrompts::otherOutFielders(const std::string& runnerName) {
+    const auto found = runners.find(runnerName);
+    if (found == runners.end() || found->second.outCode != OutCode::ForcedOut) {
+        return {};
+    }
+    return found->second.fielders;
+}
+
 std::optional<OutCode> ImportPrompts::askRunnerOut(const std::string& runnerName) {
     const auto found = runners.find(runnerName);
     if (found == runners.end()) {

@@ -42,6 +42,7 @@ public:
     RunnerBaseAnswer askRunnerBase(const std::string& runnerName, int16_t base,
                                    bool outOffered) override;
     std::optional<OutCode> askRunnerOut(const std::string& runnerName) override;
+    std::vector<PositionCode> otherOutFielders(const std::string& runnerName) override;
     std::vector<PositionCode> enterFielders() override;
     std::optional<PositionCode> chargeError() override;
     std::optional<HitLocation> askHitLocation() override;

@@ -3,6 +3,7 @@
 #include "data/cp1252.h"
 #include "scoring/action_limit.h"
 #include "scoring/batter_out.h"
+#include "scoring/fielders.h"
 #include "scoring/half_inning.h"
 #include "scoring/runner_moves.h"
 
@@ -81,6 +82,20 @@ void recordOtherOuts(ScoringContext& context, AtBat& batter) {
         runner.outNumber = std::min<int16_t>(outNumber, 3);
         runner.isOut = 1;
         runner.outCode = OutCode::ForcedOut;
+        const std::vector<PositionCode> fielders =
+            context.prompts.otherOutFielders(utf8FromCp1252(textOf(runner.runner.name)));
+        if (!fielders.empty()) {
+            runner.fielders.fill(FielderEntry{});
+            runner.fielderCount = 0;
+        }
+        for (const PositionCode position : fielders) {
+            if (runner.fielderCount == kMaxFielders) {
+                break;
+            }
+            runner.fielders[static_cast<std::size_t>(runner.fielderCount)] =
+                fielderEntry(context, runner, position);
+            ++runner.fielderCount;
+        }
         AppendAction(runner, ScoringAction::Out);
     }
     context.repaint.repaint(RepaintArea::Scorecard);

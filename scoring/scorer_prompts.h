@@ -94,6 +94,14 @@ public:
         (void)caption, (void)rows, (void)most;
         return std::nullopt;
     }
+    // The fielders who put out a runner picked as another out of a double
+    // or triple play, in order, when the play's record names them apart
+    // (an imported "64(1)3"). The panel asks nothing: on screen the
+    // batter's chain stands for the whole play.
+    virtual std::vector<PositionCode> otherOutFielders(const std::string& runnerName) {
+        (void)runnerName;
+        return {};
+    }
     // "Indicate Fielder": which of the players who held a position is
     // meant; a row of `rows` (0-based).
     virtual int indicateFielder(const std::vector<std::string>& rows) {

@@ -258,11 +258,13 @@ BattingStats& fielderRow(StatsContext& context, const FielderEntry& fielder) {
 // The last fielder to handle the ball made the putout, those before him
 // assisted; on a double or triple play the fielders next to the end made the
 // other putouts (6-4-3: the second baseman takes the throw at second and
-// makes the relay).
-void fieldingPass(StatsContext& context, const AtBat& atBat) {
+// makes the relay), unless the runners put out carry the fielders of their
+// own putouts (an imported 64(1)3: the runner 6-4, the batter 4-3):
+// `runnersWithFielders` of them do.
+void fieldingPass(StatsContext& context, const AtBat& atBat, int runnersWithFielders) {
     const int n = std::clamp<int>(atBat.fielderCount, 0, kMaxFielders);
-    const bool doublePlay = isDoublePlay(atBat);
-    const bool triplePlay = atBat.outCode == OutCode::TriplePlay;
+    const bool doublePlay = isDoublePlay(atBat) && runnersWithFielders == 0;
+    const bool triplePlay = atBat.outCode == OutCode::TriplePlay && runnersWithFielders == 0;
     for (int s = 0; s < n; ++s) {
         const FielderEntry& entry = atBat.fielders[static_cast<std::size_t>(s)];
         if (!creditable(entry)) {
@@ -482,9 +484,18 @@ void countSide(StatsContext& context, const GameDocument& game, Side ours, int o
     }
     const std::vector<TurnOfOut> turns = TurnsOfOuts(opposing);
     const std::vector<int> charged = ChargedRunners(opposing, turns);
+    std::vector<int> runnersWithFielders(opposing.size() + 1);
+    for (std::size_t j = 0; j < opposing.size(); ++j) {
+        const AtBat& runner = opposing[j];
+        const int up = turns[j].batterUp;
+        if (runner.isOut != 0 && runner.onBase != 0 && runner.fielderCount > 0 && up >= 0 &&
+            static_cast<std::size_t>(up) < opposing.size()) {
+            ++runnersWithFielders[static_cast<std::size_t>(up)];
+        }
+    }
     for (std::size_t i = 0; i < opposing.size(); ++i) {
         pitchingPass(context, opposing[i], opposing[static_cast<std::size_t>(charged[i])].pitcher);
-        fieldingPass(context, opposing[i]);
+        fieldingPass(context, opposing[i], runnersWithFielders[i]);
     }
     outsPass(context, opposing, turns);
     reliefPitchersPass(context, game.history(ours));

@@ -198,7 +198,7 @@ TEST(GameExport, AnExportedGameImportsBackToTheSameGameFile) {
 
 TEST(GameExport, ARunnerForcedOutIsWrittenInTheFieldersChain) {
     const std::string exported = exportGame(imported(fileText(kRetro + "2019HOU.EVA")));
-    for (const char* play : {",14(1)/FO/", ",4(1)3/GDP", ",6(1)3/GDP"}) {
+    for (const char* play : {",14(1)/FO/", ",54(1)3/GDP", ",36(1)3/GDP"}) {
         EXPECT_NE(exported.find(play), std::string::npos) << play;
     }
     EXPECT_EQ(exported.find("1X2("), std::string::npos);

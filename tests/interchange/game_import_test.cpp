@@ -376,6 +376,42 @@ TEST(SmallGames, ASacrificeBuntOnAFieldersChoiceIsNoAtBat) {
     }
 }
 
+// A runner forced out on a double play keeps the fielders who put him out
+// (64(1)3: the runner 6-4, the batter 4-3), and each fielder is credited
+// once: the shortstop an assist, the second baseman a putout and an assist,
+// the first baseman a putout.
+TEST(SmallGames, ARunnerForcedOutOnADoublePlayKeepsHisFielders) {
+    const ImportedGame game =
+        importedSmall(smallGame("play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,64(1)3/GDP\n"
+                                "play,1,0,v3,00,X,8/F\n" +
+                                std::string("play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\n"
+                                            "play,1,1,h3,00,X,63/G\n")));
+    const std::vector<AtBat>& visitors = game.document.visitorAtBats;
+    ASSERT_GE(visitors.size(), 2u);
+    const auto positions = [](const AtBat& atBat) {
+        std::vector<PositionCode> chain;
+        for (int i = 0; i < atBat.fielderCount; ++i) {
+            chain.push_back(atBat.fielders[static_cast<std::size_t>(i)].position);
+        }
+        return chain;
+    };
+    EXPECT_EQ(positions(visitors[0]),
+              (std::vector<PositionCode>{PositionCode::ShortStop, PositionCode::Second}));
+    EXPECT_EQ(positions(visitors[1]),
+              (std::vector<PositionCode>{PositionCode::Second, PositionCode::First}));
+    const StatsContext home = statisticsOf(game.document, "HOM");
+    const struct {
+        const char* fielder;
+        int putouts;
+        int assists;
+    } credits[] = {{"Hom Player 6", 0, 1}, {"Hom Player 4", 1, 1}, {"Hom Player 3", 1, 0}};
+    for (const auto& c : credits) {
+        SCOPED_TRACE(c.fielder);
+        EXPECT_EQ(rowNamed(home.batting, c.fielder).PO, c.putouts);
+        EXPECT_EQ(rowNamed(home.batting, c.fielder).A, c.assists);
+    }
+}
+
 // Rain after a pinch hitter was announced: the game ends with his
 // substitution, and he is in the lineup history at his inning and place.
 TEST(SmallGames, AGameThatEndsWithASubstitutionKeepsIt) {
