@@ -147,6 +147,21 @@ AdvanceCode advanceCodeFor(const Play& play, int base) {
     return AdvanceCode::BattedForward;
 }
 
+// The code of a further base gained on a wild pitch, passed ball or balk
+// already charged on the play; any other code stands as it is.
+AdvanceCode chargedAgain(AdvanceCode code) {
+    switch (code) {
+    case AdvanceCode::WildPitch:
+        return AdvanceCode::PreviousWildPitch;
+    case AdvanceCode::PassedBall:
+        return AdvanceCode::PreviousPassedBall;
+    case AdvanceCode::Balk:
+        return AdvanceCode::PreviousBalk;
+    default:
+        return code;
+    }
+}
+
 // The Runner Advance choice for one base the batter-runner gains.
 AdvanceChoice batterAdvanceChoice(const Play& play) {
     switch (advanceCodeFor(play, 0)) {
@@ -741,6 +756,10 @@ private:
     void settleRunners(const Play& play, const PlayOutcome& outcome,
                        const std::array<std::optional<int16_t>, 4>& runners) {
         std::size_t wrong = 0;
+        // A wild pitch, passed ball or balk is charged once however many
+        // runners or bases it moves (rule 9.13): the bases after the first
+        // carry the code of a misplay already charged on the play.
+        bool misplayCharged = false;
         for (int base = 3; base >= 1; --base) {
             if (!runners[base]) {
                 continue;
@@ -772,8 +791,17 @@ private:
                            AdvanceCode::StolenBase);
             }
             if (runner.base < fate.to) {
-                moveRunner(m_context, runner, static_cast<int16_t>(fate.to),
-                           advanceCodeFor(play, base));
+                const AdvanceCode code = advanceCodeFor(play, base);
+                const AdvanceCode again = chargedAgain(code);
+                if (again != code && misplayCharged) {
+                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to), again);
+                } else if (again != code) {
+                    moveRunner(m_context, runner, static_cast<int16_t>(runner.base + 1), code);
+                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to), again);
+                    misplayCharged = true;
+                } else {
+                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to), code);
+                }
             }
         }
         approximate(wrong, "runners the engine placed otherwise");

@@ -412,6 +412,36 @@ TEST(SmallGames, ARunnerForcedOutOnADoublePlayKeepsHisFielders) {
     }
 }
 
+// A wild pitch that moves two runners, or one runner two bases, is one
+// wild pitch (rule 9.13); so is a passed ball or a balk. The runners who
+// move on a misplay already charged carry its "previous" code, and the
+// export writes the move as one play again.
+TEST(SmallGames, AWildPitchThatMovesTwoRunnersIsOneWildPitch) {
+    const std::string home = "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\n"
+                             "play,1,1,h3,00,X,63/G\n";
+    const struct {
+        const char* play;
+        int wildPitches;
+        int balks;
+    } cases[] = {{"WP.2-3;1-2", 1, 0}, {"WP.1-3", 1, 0}, {"BK.2-3;1-2", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        const bool second = std::string(c.play).find("2-3") != std::string::npos;
+        const ImportedGame game = importedSmall(
+            smallGame(std::string(second ? "play,1,0,v1,00,X,D8/F\n" : "play,1,0,v1,00,X,63/G\n") +
+                      "play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,B," + c.play +
+                      "\nplay,1,0,v3,10,BX,63/G\nplay,1,0,v4,00,X,8/F\n" +
+                      (second ? "play,1,0,v5,00,X,8/F\n" : "") + home));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const StatsContext stats = statisticsOf(document, "HOM");
+            EXPECT_EQ(rowNamed(stats.pitching, "Hom Player 1").WP, c.wildPitches);
+            EXPECT_EQ(rowNamed(stats.pitching, "Hom Player 1").BK, c.balks);
+            EXPECT_EQ(document.visitorAtBats[1].base, second ? 2 : 3);
+        }
+    }
+}
+
 // Rain after a pinch hitter was announced: the game ends with his
 // substitution, and he is in the lineup history at his inning and place.
 TEST(SmallGames, AGameThatEndsWithASubstitutionKeepsIt) {
