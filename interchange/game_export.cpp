@@ -706,12 +706,14 @@ private:
                 if (runner.base >= next && ownPlay(codeOf(runner, next)) &&
                     (next == 4 || m_bases[static_cast<std::size_t>(next)] < 0)) {
                     const AdvanceCode code = codeOf(runner, next);
-                    std::string text = ownPlayText(code);
-                    text += code == AdvanceCode::StolenBase
-                                ? baseText(next)
-                                : "." + std::to_string(base) + "-" + baseText(next);
+                    if (code != AdvanceCode::StolenBase) {
+                        runnerPlay(inning, team, batter, misplayMoves(atBats, base, code));
+                        moved = true;
+                        continue;
+                    }
+                    std::string text = ownPlayText(code) + baseText(next);
                     if (next == 4 && runner.earned == 0) {
-                        text += code == AdvanceCode::StolenBase ? ".3-H(UR)" : "(UR)";
+                        text += ".3-H(UR)";
                     }
                     runnerPlay(inning, team, batter, text);
                     m_bases[static_cast<std::size_t>(base)] = -1;
@@ -743,6 +745,41 @@ private:
                 }
             }
         }
+    }
+
+    // A wild pitch, passed ball or balk of the runner on `base`, and every
+    // base it gave him and the runners behind him, which carry the code of
+    // the misplay already charged: "WP.3-H;2-3", "WP.1-3". Moves the runners.
+    std::string misplayMoves(const std::vector<AtBat>& atBats, int base, AdvanceCode code) {
+        const AdvanceCode again = code == AdvanceCode::WildPitch ? AdvanceCode::PreviousWildPitch
+                                  : code == AdvanceCode::PassedBall
+                                      ? AdvanceCode::PreviousPassedBall
+                                      : AdvanceCode::PreviousBalk;
+        std::string text = ownPlayText(code);
+        char separator = '.';
+        for (int from = base; from >= 1; --from) {
+            const int index = m_bases[static_cast<std::size_t>(from)];
+            if (index < 0) {
+                continue;
+            }
+            const AtBat& runner = atBats[static_cast<std::size_t>(index)];
+            int to = from;
+            while (to < std::min<int>(runner.base, 4) &&
+                   codeOf(runner, to + 1) == (from == base && to == from ? code : again) &&
+                   (to + 1 == 4 || m_bases[static_cast<std::size_t>(to + 1)] < 0)) {
+                ++to;
+            }
+            if (to == from) {
+                continue;
+            }
+            text += separator + std::to_string(from) + "-" + baseText(to) + scoredText(runner, to);
+            separator = ';';
+            m_bases[static_cast<std::size_t>(from)] = -1;
+            if (to < 4) {
+                m_bases[static_cast<std::size_t>(to)] = index;
+            }
+        }
+        return text;
     }
 
     // Whether the runner's out comes before the batter's play: caught
