@@ -36,10 +36,13 @@ std::string hitChartSvg(const std::vector<PlotSpot>& hits, const std::vector<Plo
         "\" role=\"img\" aria-label=\"Hit chart\" xmlns=\"http://www.w3.org/2000/svg\">";
     // The fair territory: the foul lines from home plate at 45 degrees to
     // the fence, and the infield's diamond of bases.
-    const int reach = kHome.y - 6;
+    // The lines reach the picture's sides, and the fence is an arc about
+    // home plate through their ends.
+    const int reach = kHome.x - 3;
+    const int fence = reach * 1414 / 1000;
     svg += "<path class=\"fair\" d=\"M" + point(kHome) + " L" + n(kHome.x - reach) + "," +
-           n(kHome.y - reach) + " A" + n(reach * 14 / 10) + "," + n(reach * 14 / 10) + " 0 0 1 " +
-           n(kHome.x + reach) + "," + n(kHome.y - reach) + " Z\"/>";
+           n(kHome.y - reach) + " A" + n(fence) + "," + n(fence) + " 0 0 1 " + n(kHome.x + reach) +
+           "," + n(kHome.y - reach) + " Z\"/>";
     svg += "<polygon class=\"infield\" points=\"" + point(kHome) + " " + point(kFirst) + " " +
            point(kSecond) + " " + point(kThird) + "\"/>";
     for (const PicturePoint base : {kFirst, kSecond, kThird}) {
