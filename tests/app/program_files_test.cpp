@@ -1,5 +1,6 @@
 #include "app/program_files.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -11,10 +12,9 @@ namespace {
 class ProgramFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        top = fs::temp_directory_path() /
-              (std::string("kvb_program_files_") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(top);
+        // A folder of this run's own: suites of other builds run beside it.
+        std::string pattern = (fs::temp_directory_path() / "kvb_program_files_XXXXXX").string();
+        top = ::mkdtemp(pattern.data());
         fs::create_directories(top / "bin");
         fs::create_directories(top / "share" / "kvb");
     }
