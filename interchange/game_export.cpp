@@ -136,66 +136,6 @@ std::string fieldersOf(const AtBat& atBat) {
     return chainOf(atBat.fielders, atBat.fielderCount);
 }
 
-// How well the batter's play fits the runner's out: 2 for the plays that
-// usually make it (a double or triple play, a force on a fielder's choice,
-// a runner thrown out as the batter reaches), 1 for one that can (a force
-// as the batter reaches on a hit or an error, an out on a ball in play), 0.
-int playFit(const AtBat& batter, const AtBat& runner) {
-    const bool reached = batter.onBase != 0 && PutBallInPlay(batter);
-    if (isMultipleOutPlay(batter.outCode)) {
-        return 2;
-    }
-    if (runner.outCode == OutCode::ForcedOut) {
-        if (batter.onBase != 0 && batter.reachCode == ReachCode::FieldersChoice) {
-            return 2;
-        }
-        return reached ? 1 : 0;
-    }
-    if (reached) {
-        return 2;
-    }
-    return PutBallInPlay(batter) ? 1 : 0;
-}
-
-// During whose turn at bat each out on the bases was made, by the rules the
-// statistics credit the pitcher by. Where several turns with the same
-// pitcher are open to an out, those rules give the earliest: the pitcher is
-// all they need. A play-by-play needs the play, so the rules are asked a
-// second time with every turn's pitcher told apart, which makes them choose
-// by what the batters did (a double play, a fielder's choice, a ball put in
-// play). Both answers lie among the turns open to the out with the pitcher
-// the statistics credit; the one whose play fits the out better is taken.
-// The turn is the batter up when the out was made: one past the half's last
-// at-bat for a runner caught between pitches after the last batter was done.
-std::vector<int> turnsOfOuts(const std::vector<AtBat>& atBats) {
-    std::vector<int> turns;
-    for (const TurnOfOut& turn : TurnsOfOuts(atBats)) {
-        turns.push_back(turn.batterUp);
-    }
-    std::vector<AtBat> apart = atBats;
-    for (std::size_t i = 0; i < apart.size(); ++i) {
-        setText(apart[i].pitcher.name, std::to_string(i));
-    }
-    std::vector<int> byPlay;
-    for (const TurnOfOut& turn : TurnsOfOuts(apart)) {
-        byPlay.push_back(turn.batterUp);
-    }
-    for (std::size_t i = 0; i < turns.size(); ++i) {
-        const AtBat& runner = atBats[i];
-        const auto fit = [&](int turn) {
-            return turn >= 0 && static_cast<std::size_t>(turn) < atBats.size()
-                       ? playFit(atBats[static_cast<std::size_t>(turn)], runner)
-                       : -1;
-        };
-        const bool betweenPitches =
-            runner.outCode == OutCode::CaughtStealing || runner.outCode == OutCode::PickedOff;
-        if (!betweenPitches && fit(byPlay[i]) > fit(turns[i])) {
-            turns[i] = byPlay[i];
-        }
-    }
-    return turns;
-}
-
 class GameWriter {
 public:
     GameWriter(const GameDocument& game, int number,
@@ -1365,7 +1305,7 @@ private:
         }
         m_leadOff = id(team, atBats[static_cast<std::size_t>(indexes.front())].batter);
         m_halfAtBats = indexes;
-        m_turns = turnsOfOuts(atBats);
+        m_turns = PlaysOfOuts(atBats);
         for (int club = 0; club < 2; ++club) {
             entriesUpToAnAtBat(club, m_nextEntry[static_cast<std::size_t>(club)]);
         }

@@ -211,6 +211,27 @@ private:
     std::vector<TurnOfOut>& m_turns;
 };
 
+// How well the batter's play fits the runner's out: 2 for the plays that
+// usually make it (a double or triple play, a force on a fielder's choice,
+// a runner thrown out as the batter reaches), 1 for one that can (a force
+// as the batter reaches on a hit or an error, an out on a ball in play), 0.
+int playFit(const AtBat& batter, const AtBat& runner) {
+    const bool reached = batter.onBase != 0 && PutBallInPlay(batter);
+    if (isMultipleOutPlay(batter.outCode)) {
+        return 2;
+    }
+    if (runner.outCode == OutCode::ForcedOut) {
+        if (batter.onBase != 0 && batter.reachCode == ReachCode::FieldersChoice) {
+            return 2;
+        }
+        return reached ? 1 : 0;
+    }
+    if (reached) {
+        return 2;
+    }
+    return PutBallInPlay(batter) ? 1 : 0;
+}
+
 } // namespace
 
 bool PutBallInPlay(const AtBat& atBat) {
@@ -228,6 +249,35 @@ std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats) {
         }
         Half(atBats, first, end, turns).place();
         first = end;
+    }
+    return turns;
+}
+
+std::vector<int> PlaysOfOuts(std::span<const AtBat> atBats) {
+    std::vector<int> turns;
+    for (const TurnOfOut& turn : TurnsOfOuts(atBats)) {
+        turns.push_back(turn.batterUp);
+    }
+    std::vector<AtBat> apart(atBats.begin(), atBats.end());
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        setText(apart[i].pitcher.name, std::to_string(i));
+    }
+    std::vector<int> byPlay;
+    for (const TurnOfOut& turn : TurnsOfOuts(apart)) {
+        byPlay.push_back(turn.batterUp);
+    }
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const AtBat& runner = atBats[i];
+        const auto fit = [&](int turn) {
+            return turn >= 0 && static_cast<std::size_t>(turn) < atBats.size()
+                       ? playFit(atBats[static_cast<std::size_t>(turn)], runner)
+                       : -1;
+        };
+        const bool betweenPitches =
+            runner.outCode == OutCode::CaughtStealing || runner.outCode == OutCode::PickedOff;
+        if (!betweenPitches && fit(byPlay[i]) > fit(turns[i])) {
+            turns[i] = byPlay[i];
+        }
     }
     return turns;
 }

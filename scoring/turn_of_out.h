@@ -58,6 +58,13 @@ struct TurnOfOut {
 // half.
 std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats);
 
+// The turn at bat (the batter up) of each out on the bases, for a
+// play-by-play: where several turns with the pitcher TurnsOfOuts credits are
+// open to an out, the one whose play fits it best (a double or triple play,
+// a fielder's choice for a force, a ball put in play) rather than the
+// earliest. -1 for an at-bat whose runner was not put out.
+std::vector<int> PlaysOfOuts(std::span<const AtBat> atBats);
+
 // The batter put the ball in play: a hit, a fielder's choice, an error on a
 // batted ball, or an out on one (a strikeout, a walk or a hit batter is not).
 bool PutBallInPlay(const AtBat& atBat);

@@ -483,7 +483,7 @@ void countSide(StatsContext& context, const GameDocument& game, Side ours, int o
         battingPass(context, atBat);
     }
     const std::vector<TurnOfOut> turns = TurnsOfOuts(opposing);
-    const std::vector<int> charged = ChargedRunners(opposing, turns);
+    const std::vector<int> charged = ChargedRunners(opposing, PlaysOfOuts(opposing));
     std::vector<int> runnersWithFielders(opposing.size() + 1);
     for (std::size_t j = 0; j < opposing.size(); ++j) {
         const AtBat& runner = opposing[j];

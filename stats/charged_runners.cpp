@@ -8,7 +8,7 @@ bool runnerOut(const AtBat& atBat) {
 
 } // namespace
 
-std::vector<int> ChargedRunners(std::span<const AtBat> atBats, std::span<const TurnOfOut> turns) {
+std::vector<int> ChargedRunners(std::span<const AtBat> atBats, std::span<const int> plays) {
     std::vector<int> charged(atBats.size());
     for (std::size_t i = 0; i < atBats.size(); ++i) {
         charged[i] = static_cast<int>(i);
@@ -19,19 +19,40 @@ std::vector<int> ChargedRunners(std::span<const AtBat> atBats, std::span<const T
         // The runner put out on his play; of two, the first out.
         int taken = -1;
         for (std::size_t j = 0; j < i; ++j) {
-            if (runnerOut(atBats[j]) && turns[j].batterUp == static_cast<int>(i) &&
+            if (runnerOut(atBats[j]) && plays[j] == static_cast<int>(i) &&
                 (taken < 0 ||
                  atBats[j].outNumber < atBats[static_cast<std::size_t>(taken)].outNumber)) {
                 taken = static_cast<int>(j);
             }
         }
-        if (taken < 0) {
+        if (taken < 0 ||
+            sameName(
+                atBats[static_cast<std::size_t>(charged[static_cast<std::size_t>(taken)])].pitcher,
+                batter.pitcher)) {
             continue;
         }
-        const int answering = charged[static_cast<std::size_t>(taken)];
-        if (!sameName(atBats[static_cast<std::size_t>(answering)].pitcher, batter.pitcher)) {
-            charged[i] = answering;
+        // The places to fill: the runner put out's, and on a force those of
+        // the runners behind him, every one still on base then (no runner
+        // passes another, so each who reached after him and was not yet put
+        // out stood behind him), each moving up into the place ahead.
+        std::vector<std::size_t> chain{static_cast<std::size_t>(taken)};
+        if (atBats[static_cast<std::size_t>(taken)].outCode == OutCode::ForcedOut) {
+            for (std::size_t k = static_cast<std::size_t>(taken) + 1; k < i; ++k) {
+                const bool outBefore =
+                    runnerOut(atBats[k]) && plays[k] >= 0 && plays[k] < static_cast<int>(i);
+                if (atBats[k].onBase != 0 && !outBefore && atBats[k].inning == batter.inning &&
+                    !(runnerOut(atBats[k]) && plays[k] == static_cast<int>(i))) {
+                    chain.push_back(k);
+                }
+            }
         }
+        int ahead = charged[chain.front()];
+        for (std::size_t c = 1; c < chain.size(); ++c) {
+            const int own = charged[chain[c]];
+            charged[chain[c]] = ahead;
+            ahead = own;
+        }
+        charged[i] = ahead;
     }
     return charged;
 }

@@ -491,7 +491,9 @@ TEST(PitchingPassTest, OutsGoToThePitcherOnTheMoundWhenTheyWereMade) {
 // runner a preceding pitcher left on base is that pitcher's runner (rule
 // 9.16(g)): his run goes to the preceding pitcher, and so does the run of a
 // batter who takes his place the same way. A batter who forces out the
-// reliever's own runner stays the reliever's.
+// reliever's own runner stays the reliever's. On a force the runners forced
+// up behind the runner put out each take the place ahead of them, as the
+// official scorer charges each pitcher with the number of runners he left.
 TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitchersRunner) {
     StatsGame g;
     auto hawk = [&g](int inning, const std::string& pitcher) -> AtBat& {
@@ -534,17 +536,25 @@ TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitch
     reached(1, "Har Closer", ReachCode::FieldersChoice, kHomePlate);
     reached(1, "Har Closer", ReachCode::HomeRun, kHomePlate);
     out(hawk(1, "Har Closer"), OutCode::FlyOut, 3);
+    // Third: the long man's walk stands on third with the bases loaded
+    // when the lefty's batter forces him out at home; the runner forced up
+    // from second to third takes his place and scores for the long man.
+    out(reached(2, "Har Long Man", ReachCode::BaseOnBalls, 3), OutCode::ForcedOut, 1);
+    reached(2, "Har Lefty", ReachCode::Double, kHomePlate);
+    reached(2, "Har Lefty", ReachCode::IntentionalWalk, 3);
+    reached(2, "Har Lefty", ReachCode::FieldersChoice, 2);
+    reached(2, "Har Lefty", ReachCode::Single, 1);
+    out(hawk(2, "Har Lefty"), OutCode::FlyOut, 2);
+    out(hawk(2, "Har Lefty"), OutCode::FlyOut, 3);
     g.cats(0, 0);
     const StatsContext stats = g.catsStats();
     const struct {
         const char* pitcher;
         int runs;
         int battersFaced;
-    } expected[] = {{"Har Starter", 1, 1},
-                    {"Har Relief", 2, 5},
-                    {"Har Setup", 1, 1},
-                    {"Har Closer", 1, 4},
-                    {"TEAM TOTALS", 5, 11}};
+    } expected[] = {{"Har Starter", 1, 1}, {"Har Relief", 2, 5},   {"Har Setup", 1, 1},
+                    {"Har Closer", 1, 4},  {"Har Long Man", 1, 1}, {"Har Lefty", 0, 6},
+                    {"TEAM TOTALS", 6, 18}};
     for (const auto& row : expected) {
         SCOPED_TRACE(row.pitcher);
         const PitchingStats& line = rowNamed(stats.pitching, row.pitcher);
