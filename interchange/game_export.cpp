@@ -1163,13 +1163,25 @@ private:
                 continue;
             }
             std::string advance = std::to_string(base) + "-" + baseText(to);
+            // An error charged on his record at a base this play gave him;
+            // read back, a run scoring on it is batted in only when it says so.
+            bool onError = false;
+            for (int reached = base; reached < to && !onError; ++reached) {
+                const int erring = positionNumber(
+                    runner.errorFielders[static_cast<std::size_t>(reached)].position);
+                if (erring >= 1 && erring <= 9) {
+                    advance += "(E" + std::to_string(erring) + ")";
+                    onError = true;
+                }
+            }
             if (to == 4) {
+                const bool creditedAsRead = battedIn && !onError;
                 if (runner.earned == 0) {
                     advance += "(UR)";
                 }
-                if (budget > 0 && !battedIn) {
+                if (budget > 0 && !creditedAsRead) {
                     advance += "(RBI)";
-                } else if (budget <= 0 && battedIn) {
+                } else if (budget <= 0 && creditedAsRead) {
                     advance += "(NR)";
                 }
                 if (budget > 0) {

@@ -11,6 +11,7 @@
 #include "interchange/lineup_entry.h"
 #include "interchange/play_text.h"
 #include "scoring/action_limit.h"
+#include "scoring/fielders.h"
 #include "scoring/half_inning.h"
 #include "scoring/runner_moves.h"
 
@@ -750,6 +751,22 @@ private:
         }
     }
 
+    // A runner who took a base on a fielder's error ("S4/G.1-3(E4)"): the
+    // error is charged on his record at the base it gave him, as Runner
+    // Advance's Error does on screen, whoever moved him there.
+    void chargeAdvanceError(const Play& play, int base, AtBat& runner) {
+        const Advance* advance = advanceFor(play, base);
+        if (!advance || !advance->error || runner.isOut != 0 || runner.base != advance->to ||
+            runner.base < 2) {
+            return;
+        }
+        const auto erring = erringFielder(advance->fielders);
+        FielderEntry& charged = runner.errorFielders[static_cast<std::size_t>(runner.base - 1)];
+        if (erring && charged.isEmpty()) {
+            charged = fielderEntry(m_context, runner, *erring);
+        }
+    }
+
     // Whatever the engine's questions did not settle: the runners' own
     // plays and the moves it does not ask about, on each runner's at-bat as
     // a scorer would enter them there.
@@ -803,6 +820,7 @@ private:
                     moveRunner(m_context, runner, static_cast<int16_t>(fate.to), code);
                 }
             }
+            chargeAdvanceError(play, base, runner);
         }
         approximate(wrong, "runners the engine placed otherwise");
         if (hasRunnerEvent(play, RunnerPlay::Indifference)) {

@@ -282,7 +282,7 @@ TEST(GameExport, ARunnerScoresOnThePlayWhenNoLaterOneCanBringHimIn) {
     const std::string exported = exportGame(game);
     const auto records = recordsFrom(exported, "play,4,1," + playerIdFor("Andrelton Simmons"));
     ASSERT_FALSE(records.empty());
-    EXPECT_NE(records[0].find(";1-H(UR)(NR)"), std::string::npos) << records[0];
+    EXPECT_NE(records[0].find(";1-H(E9)(UR)"), std::string::npos) << records[0];
     const GameDocument again = imported(exported);
     EXPECT_EQ(again.homeRuns, game.homeRuns);
     EXPECT_EQ(tablesOf(again, "Anaheim Angels"), tablesOf(game, "Anaheim Angels"));

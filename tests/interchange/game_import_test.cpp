@@ -442,6 +442,32 @@ TEST(SmallGames, AWildPitchThatMovesTwoRunnersIsOneWildPitch) {
     }
 }
 
+// An error is charged to the fielder who made it whatever the play, also
+// when it lets a runner take a base after a hit. Read back from the
+// export, each is there again.
+TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
+    const struct {
+        const char* plays;
+        const char* fielder;
+    } cases[] = {
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,S4/G.1-3(E4)\nplay,1,0,v4,00,X,63/G\n"
+         "play,1,0,v5,00,X,63/G\n",
+         "Hom Player 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
+                      "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const StatsContext home = statisticsOf(document, "HOM");
+            EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
+            EXPECT_EQ(rowNamed(home.batting, c.fielder).E, 1);
+        }
+    }
+}
+
 // Rain after a pinch hitter was announced: the game ends with his
 // substitution, and he is in the lineup history at his inning and place.
 TEST(SmallGames, AGameThatEndsWithASubstitutionKeepsIt) {
