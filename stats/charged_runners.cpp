@@ -13,7 +13,11 @@ std::vector<int> ChargedRunners(std::span<const AtBat> atBats, std::span<const i
     for (std::size_t i = 0; i < atBats.size(); ++i) {
         charged[i] = static_cast<int>(i);
         const AtBat& batter = atBats[i];
-        if (batter.onBase == 0 || batter.reachCode != ReachCode::FieldersChoice) {
+        // A force with the batter safe is a fielder's choice, also when a
+        // misplay on the throw is what the record calls his reach.
+        const bool misplayed =
+            batter.reachCode == ReachCode::Error || batter.reachCode == ReachCode::AssistWithError;
+        if (batter.onBase == 0 || (batter.reachCode != ReachCode::FieldersChoice && !misplayed)) {
             continue;
         }
         // The runner put out on his play; of two, the first out.
@@ -26,6 +30,7 @@ std::vector<int> ChargedRunners(std::span<const AtBat> atBats, std::span<const i
             }
         }
         if (taken < 0 ||
+            (misplayed && atBats[static_cast<std::size_t>(taken)].outCode != OutCode::ForcedOut) ||
             sameName(
                 atBats[static_cast<std::size_t>(charged[static_cast<std::size_t>(taken)])].pitcher,
                 batter.pitcher)) {

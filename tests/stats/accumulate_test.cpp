@@ -546,6 +546,13 @@ TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitch
     reached(2, "Har Lefty", ReachCode::Single, 1);
     out(hawk(2, "Har Lefty"), OutCode::FlyOut, 2);
     out(hawk(2, "Har Lefty"), OutCode::FlyOut, 3);
+    // Fourth: the opener's walk forced at second on a ball a throwing error
+    // let the batter take second on: the batter is the opener's.
+    out(reached(3, "Har Opener", ReachCode::BaseOnBalls, 1), OutCode::ForcedOut, 1);
+    reached(3, "Har Fireman", ReachCode::Error, kHomePlate);
+    reached(3, "Har Fireman", ReachCode::HomeRun, kHomePlate);
+    out(hawk(3, "Har Fireman"), OutCode::FlyOut, 2);
+    out(hawk(3, "Har Fireman"), OutCode::FlyOut, 3);
     g.cats(0, 0);
     const StatsContext stats = g.catsStats();
     const struct {
@@ -554,7 +561,7 @@ TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitch
         int battersFaced;
     } expected[] = {{"Har Starter", 1, 1}, {"Har Relief", 2, 5},   {"Har Setup", 1, 1},
                     {"Har Closer", 1, 4},  {"Har Long Man", 1, 1}, {"Har Lefty", 0, 6},
-                    {"TEAM TOTALS", 6, 18}};
+                    {"Har Opener", 1, 1},  {"Har Fireman", 1, 4},  {"TEAM TOTALS", 8, 23}};
     for (const auto& row : expected) {
         SCOPED_TRACE(row.pitcher);
         const PitchingStats& line = rowNamed(stats.pitching, row.pitcher);
