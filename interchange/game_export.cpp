@@ -1140,9 +1140,13 @@ private:
                 // A runner forced out is written in the batter's chain, as
                 // "54(1)3" or "14(1)": read back, he is forced again. One
                 // doubled off after a catch (a chain of one fielder, the
-                // runner with no fielders of his own) is thrown out instead.
-                const bool forcedOnThePlay = isMultipleOutPlay(batter.outCode) &&
-                                             (runner.fielderCount > 0 || batterChain.size() > 1);
+                // runner with no fielders of his own, or his own beginning
+                // with the catch: 4/L/DP.1X1(43)) is thrown out instead.
+                const bool caughtThenThrown =
+                    batterChain.size() <= 1 &&
+                    (runner.fielderCount == 0 ||
+                     batterChain == fieldersOf(runner).substr(0, batterChain.size()));
+                const bool forcedOnThePlay = isMultipleOutPlay(batter.outCode) && !caughtThenThrown;
                 const bool inChain =
                     runner.outCode == OutCode::ForcedOut &&
                     (forcedOnThePlay || batter.reachCode == ReachCode::FieldersChoice);

@@ -89,11 +89,12 @@ RunnerBaseAnswer ImportPrompts::askRunnerBase(const std::string& runnerName, int
     return RunnerBaseAnswer::toBase(std::max(base, plan.to));
 }
 
-// Only a runner put out in the fielders' chain ("64(1)3") was forced; one
-// thrown out on an advance ("9/L/DP.3XH(92)") stays with the batter's chain.
+// A runner put out in the fielders' chain ("64(1)3") or thrown out on his
+// advance ("9/L/DP.3XH(92)": the catch is the batter's, the throw home the
+// runner's) keeps the fielders of his own putout.
 std::vector<PositionCode> ImportPrompts::otherOutFielders(const std::string& runnerName) {
     const auto found = runners.find(runnerName);
-    if (found == runners.end() || found->second.outCode != OutCode::ForcedOut) {
+    if (found == runners.end() || !found->second.out) {
         return {};
     }
     return found->second.fielders;

@@ -442,6 +442,35 @@ TEST(SmallGames, AWildPitchThatMovesTwoRunnersIsOneWildPitch) {
     }
 }
 
+// A line drive caught and thrown on to double off the runner: the catch is
+// the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
+// baseman a putout and an assist, the first baseman a putout), also when
+// read back from the export.
+TEST(SmallGames, ARunnerDoubledOffAfterACatchKeepsHisFielders) {
+    const struct {
+        const char* runnerOn;
+        const char* play;
+        const char* catcher;
+        const char* thrownTo;
+    } cases[] = {{"S8/G", "4/L/DP.1X1(43)", "Hom Player 4", "Hom Player 3"},
+                 {"T8/F", "9/F/DP.3XH(92)", "Hom Player 9", "Hom Player 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        const ImportedGame game = importedSmall(smallGame(
+            std::string("play,1,0,v1,00,X,") + c.runnerOn + "\nplay,1,0,v2,00,X," + c.play +
+            "\nplay,1,0,v3,00,X,7/F\nplay,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\n"
+            "play,1,1,h3,00,X,7/F\n"));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const StatsContext home = statisticsOf(document, "HOM");
+            EXPECT_EQ(rowNamed(home.batting, c.catcher).PO, 1);
+            EXPECT_EQ(rowNamed(home.batting, c.catcher).A, 1);
+            EXPECT_EQ(rowNamed(home.batting, c.thrownTo).PO, 1);
+            EXPECT_EQ(rowNamed(home.batting, c.thrownTo).A, 0);
+        }
+    }
+}
+
 // An error is charged to the fielder who made it whatever the play, also
 // when it lets a runner take a base after a hit. Read back from the
 // export, each is there again.
