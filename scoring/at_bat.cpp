@@ -28,10 +28,16 @@ void ScoreRunner(AtBat& atBat) {
     // A batter who reached only through a misplay or interference never
     // scores an earned run.
     switch (atBat.reachCode) {
+    case ReachCode::SacrificeWithError:
+        // With no error charged: the fielder's choice everyone was safe on.
+        if (atBat.errorFielders[0].isEmpty()) {
+            break;
+        }
+        atBat.earned = 0;
+        return;
     case ReachCode::Interference:
     case ReachCode::Error:
     case ReachCode::AssistWithError:
-    case ReachCode::SacrificeWithError:
     case ReachCode::DroppedThirdStrikePassedBall:
     case ReachCode::PlacedOnFirst:
     case ReachCode::PlacedOnSecond:

@@ -41,6 +41,7 @@ struct RunScored {
     AdvanceCode advance; // how he reached third
     bool errorFielderOnAdvance;
     int earned;
+    bool errorOnReach = false; // a fielder charged with the error he reached on
 };
 
 class ScoreRunnerTest : public testing::TestWithParam<RunScored> {};
@@ -55,6 +56,9 @@ TEST_P(ScoreRunnerTest, DecidesEarnedRuns) {
     if (row.errorFielderOnAdvance) {
         runner.errorFielders[2].position = PositionCode::Third;
     }
+    if (row.errorOnReach) {
+        runner.errorFielders[0].position = PositionCode::ShortStop;
+    }
     runner.earned = 1 - row.earned;
     ScoreRunner(runner);
     EXPECT_EQ(runner.scored, 1);
@@ -68,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunScored{"interference", ReachCode::Interference, AdvanceCode::BattedForward, false, 0},
         RunScored{"assistWithError", ReachCode::AssistWithError, AdvanceCode::StolenBase, false, 0},
         RunScored{"sacrificeWithError", ReachCode::SacrificeWithError, AdvanceCode::BattedForward,
-                  false, 0},
+                  false, 0, true},
+        // No error charged: the fielder's choice everyone was safe on.
+        RunScored{"sacrificeOnAFieldersChoice", ReachCode::SacrificeWithError,
+                  AdvanceCode::BattedForward, false, 1},
         RunScored{"droppedThirdPassedBall", ReachCode::DroppedThirdStrikePassedBall,
                   AdvanceCode::BattedForward, false, 0},
         RunScored{"droppedThirdWildPitch", ReachCode::DroppedThirdStrikeWildPitch,
