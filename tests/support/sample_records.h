@@ -45,7 +45,12 @@ inline AtBat atBatIn(int inning, const Player& batter) {
 
 // A game in the second inning: three visitor at-bats (a single, a fly out
 // 8, a 6-4-3 double play), two home at-bats, histories built, one inning
-// closed.
+// closed. It fills the file's fields; it was never scored. Both home
+// at-bats are blank (no pitcher, pitch or result), the bottom of the 1st is
+// left open on its blank one and the two outs are in no at-bat, so scoring
+// it from where it stands fills Har Batter 2's stored blank at-bat, which
+// keeps its empty pitcher, and the order, going back a slot for the batter
+// left at the plate in the 1st, brings Har Batter 2 up again next.
 inline GameDocument threeAtBatGame() {
     GameDocument doc;
     doc.home = nineManTeam("Harbor Cats");
