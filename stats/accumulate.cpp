@@ -483,11 +483,14 @@ void countSide(StatsContext& context, const GameDocument& game, Side ours, int o
         battingPass(context, atBat);
     }
     const std::vector<TurnOfOut> turns = TurnsOfOuts(opposing);
-    const std::vector<int> charged = ChargedRunners(opposing, PlaysOfOuts(opposing));
+    // The play of each runner's out: where two turns of one pitcher are open
+    // to it, the one that fits (the double play, not the pop-up before it).
+    const std::vector<int> plays = PlaysOfOuts(opposing);
+    const std::vector<int> charged = ChargedRunners(opposing, plays);
     std::vector<int> runnersWithFielders(opposing.size() + 1);
     for (std::size_t j = 0; j < opposing.size(); ++j) {
         const AtBat& runner = opposing[j];
-        const int up = turns[j].batterUp;
+        const int up = plays[j];
         if (runner.isOut != 0 && runner.onBase != 0 && runner.fielderCount > 0 && up >= 0 &&
             static_cast<std::size_t>(up) < opposing.size()) {
             ++runnersWithFielders[static_cast<std::size_t>(up)];

@@ -442,6 +442,27 @@ TEST(SmallGames, AWildPitchThatMovesTwoRunnersIsOneWildPitch) {
     }
 }
 
+// A batter's out between the runner's reaching and his double play, by the
+// same pitcher (a pop-up to second, then 64(1)3): the runner's putout is
+// still the double play's, so the second baseman is not credited its relay
+// twice.
+TEST(SmallGames, ADoublePlayAfterAnotherOutCreditsEachFielderOnce) {
+    const ImportedGame game = importedSmall(
+        smallGame("play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,4/P\nplay,1,0,v3,00,X,64(1)3/GDP\n"
+                  "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+    const StatsContext home = statisticsOf(game.document, "HOM");
+    const struct {
+        const char* fielder;
+        int putouts;
+        int assists;
+    } credits[] = {{"Hom Player 6", 0, 1}, {"Hom Player 4", 2, 1}, {"Hom Player 3", 1, 0}};
+    for (const auto& c : credits) {
+        SCOPED_TRACE(c.fielder);
+        EXPECT_EQ(rowNamed(home.batting, c.fielder).PO, c.putouts);
+        EXPECT_EQ(rowNamed(home.batting, c.fielder).A, c.assists);
+    }
+}
+
 // A line drive caught and thrown on to double off the runner: the catch is
 // the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
 // baseman a putout and an assist, the first baseman a putout), also when
