@@ -587,7 +587,10 @@ private:
     // strikeout or walk the pitch would make.
     void feedPitches(const std::string& pitches, const Play& play, const PlayOutcome& outcome) {
         CurrentBatterSession& panel = m_loop.session();
-        const bool strikeOut = play.batter == BatterPlay::Strikeout && outcome.fate[0].out;
+        // A third strike thrown on to put the batter out (K23) is the play's
+        // to enter, with its fielders.
+        const bool strikeOut = play.batter == BatterPlay::Strikeout && outcome.fate[0].out &&
+                               play.fielders.size() <= 1;
         const bool walk = play.batter == BatterPlay::Walk;
         std::size_t blocked = 0, pickoffs = 0, beyond = 0, full = 0;
         for (std::size_t i = std::min(m_pitchesFed, pitches.size()); i < pitches.size(); ++i) {
