@@ -829,6 +829,22 @@ private:
             pitches.back() == 'S') {
             pitches.back() = 'C';
         }
+        // The balls of an intentional walk awarded without a pitch: the
+        // record counts fewer pitches than its balls and the walk's own.
+        if (atBat.onBase != 0 && atBat.reachCode == ReachCode::IntentionalWalk) {
+            const auto thrown = static_cast<int>(std::count(pitches.begin(), pitches.end(), 'B'));
+            const int awarded = std::max(0, 4 - thrown);
+            int unpitched =
+                std::clamp(static_cast<int>(pitches.size()) + awarded - atBat.pitches, 0, 4);
+            pitches += std::string(static_cast<std::size_t>(std::min(unpitched, awarded)), 'V');
+            unpitched -= std::min(unpitched, awarded);
+            for (auto ball = pitches.rbegin(); ball != pitches.rend() && unpitched > 0; ++ball) {
+                if (*ball == 'B') {
+                    *ball = 'V';
+                    --unpitched;
+                }
+            }
+        }
         if (atBat.reachCode == ReachCode::HitByPitch) {
             pitches += 'H';
         } else if (inPlay) {

@@ -437,6 +437,7 @@ private:
         }
         if (endsTurn) {
             enterBatterPlay(play, outcome);
+            takeBackUnpitchedBalls(record.field(5));
         }
         settleRunners(play, outcome, runners);
         if (endsTurn) {
@@ -666,6 +667,16 @@ private:
         approximate(pickoffs, "pickoff throws");
         approximate(beyond, "pitches beyond the count");
         approximate(full, "pitches beyond 25 actions");
+    }
+
+    // An intentional walk awarded without pitches ("VVVV", or "BBBV" after
+    // three thrown): the balls count toward the walk, but no pitch was
+    // thrown for them.
+    void takeBackUnpitchedBalls(const std::string& pitches) {
+        AtBat& batter = working();
+        const auto unpitched =
+            static_cast<int16_t>(std::count(pitches.begin(), pitches.end(), 'V'));
+        batter.pitches = static_cast<int16_t>(std::max(0, batter.pitches - unpitched));
     }
 
     void onBase(ReachCode code) {

@@ -484,6 +484,28 @@ TEST(SmallGames, AStrikeoutThrownOutAtFirstCreditsTheThrow) {
     }
 }
 
+// An intentional walk awarded without a pitch ("VVVV"), or after three balls
+// thrown ("BBBV"): the pitcher threw only the pitches thrown, also when read
+// back from the export.
+TEST(SmallGames, AnIntentionalWalkCountsOnlyThePitchesThrown) {
+    const struct {
+        const char* pitches;
+        int thrown;
+    } cases[] = {{"VVVV", 0}, {"BBBV", 3}, {"BBBB", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pitches);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string("play,1,0,v1,30,") + c.pitches +
+                      ",IW\nplay,1,0,v2,00,X,7/F\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n"
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            EXPECT_EQ(document.visitorAtBats[0].pitches, c.thrown);
+            EXPECT_EQ(rowNamed(statisticsOf(document, "VIS").batting, "Vis Player 1").BB, 1);
+        }
+    }
+}
+
 // A line drive caught and thrown on to double off the runner: the catch is
 // the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
 // baseman a putout and an assist, the first baseman a putout), also when
