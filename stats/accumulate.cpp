@@ -2,6 +2,7 @@
 
 #include "data/game_file.h"
 #include "data/in_parallel.h"
+#include "scoring/turn_of_base.h"
 #include "scoring/turn_of_out.h"
 #include "stats/charged_runners.h"
 
@@ -229,8 +230,6 @@ void pitchingPass(StatsContext& context, const AtBat& atBat, const Player& answe
     if (atBat.reachCode == ReachCode::DroppedThirdStrikeWildPitch) {
         ++pitcher.WP;
     }
-    pitcher.WP += advancesBy(atBat, AdvanceCode::WildPitch);
-    pitcher.BK += advancesBy(atBat, AdvanceCode::Balk);
     // The pitcher's strikeouts include a bunted third strike foul.
     if (isOutBy(atBat, {OutCode::StrikeOutSwinging, OutCode::StrikeOutLooking,
                         OutCode::DroppedThirdStrikeOut, OutCode::BuntFoul}) ||
@@ -242,6 +241,26 @@ void pitchingPass(StatsContext& context, const AtBat& atBat, const Player& answe
         ++charged.R;
         if (atBat.earned != 0) {
             ++charged.ER;
+        }
+    }
+}
+
+// A wild pitch or a balk that gave a runner a base is the pitcher's who was
+// facing the batter of that turn (TurnsOfBases), not always the one the
+// runner reached against.
+void misplayPass(StatsContext& context, std::span<const AtBat> atBats) {
+    const std::vector<std::array<int, 3>> turns = TurnsOfBases(atBats);
+    for (std::size_t i = 0; i < atBats.size(); ++i) {
+        const AtBat& runner = atBats[i];
+        for (int k = 0; k <= runner.base - 2 && k < 3; ++k) {
+            const AdvanceCode code = runner.advanceCodes[static_cast<std::size_t>(k)];
+            if (code != AdvanceCode::WildPitch && code != AdvanceCode::Balk) {
+                continue;
+            }
+            const int turn = turns[i][static_cast<std::size_t>(k)];
+            const AtBat& facing = turn >= 0 ? atBats[static_cast<std::size_t>(turn)] : runner;
+            PitchingStats& pitcher = pitchingRow(context, facing.pitcher);
+            ++(code == AdvanceCode::WildPitch ? pitcher.WP : pitcher.BK);
         }
     }
 }
@@ -500,6 +519,7 @@ void countSide(StatsContext& context, const GameDocument& game, Side ours, int o
         pitchingPass(context, opposing[i], opposing[static_cast<std::size_t>(charged[i])].pitcher);
         fieldingPass(context, opposing[i], runnersWithFielders[i]);
     }
+    misplayPass(context, opposing);
     outsPass(context, opposing, turns);
     reliefPitchersPass(context, game.history(ours));
     inningsPlayedPass(context, game.history(ours), lastInning, ordinal);

@@ -506,6 +506,39 @@ TEST(SmallGames, AnIntentionalWalkCountsOnlyThePitchesThrown) {
     }
 }
 
+// A wild pitch or a balk is the pitcher's who threw it: a runner who reached
+// against the starter and took second on the reliever's wild pitch (or
+// balk), or after the next batter's single, is the reliever's.
+TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
+    const struct {
+        const char* plays;
+        int wildPitches;
+        int balks;
+    } cases[] = {
+        {"play,1,0,v2,00,B,WP.1-2\n"
+         "play,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n",
+         1, 0},
+        {"play,1,0,v2,00,B,BK.1-2\n"
+         "play,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n",
+         0, 1},
+        {"play,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,B,WP.2-3;1-2\n"
+         "play,1,0,v3,10,BX,63/G\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n",
+         1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(smallGame(
+            std::string("play,1,0,v1,00,X,S8/G\nsub,hr,\"Hom Relief\",1,1,1\n") + c.plays +
+            "play,1,1,h1,00,X,7/F\n"
+            "play,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        const StatsContext home = statisticsOf(game.document, "HOM");
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Relief").WP, c.wildPitches);
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Relief").BK, c.balks);
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Player 1").WP, 0);
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Player 1").BK, 0);
+    }
+}
+
 // A line drive caught and thrown on to double off the runner: the catch is
 // the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
 // baseman a putout and an assist, the first baseman a putout), also when
