@@ -753,7 +753,11 @@ private:
         case BatterPlay::FieldedOut:
             if (batter.out) {
                 batterOut(batterOutCode(play, outcome));
-            } else if (erringFielder(batter.fielders)) {
+            } else if (std::any_of(
+                           play.putouts.begin(), play.putouts.end(),
+                           [](const FieldedPutout& p) { return p.runner == 0 && p.error; })) {
+                // Safe at first on the fielders' misplay ("5E3"); an error on
+                // a later throw ("64(1).B-2(E4/TH)") gives him second only.
                 onBase(play.sacrificeHit || play.sacrificeFly ? ReachCode::SacrificeWithError
                                                               : ReachCode::Error);
             } else {
@@ -765,16 +769,22 @@ private:
         }
     }
 
-    // A runner who took a base on a fielder's error ("S4/G.1-3(E4)"): the
+    // A runner who took a base on a fielder's error ("S4/G.1-3(E4)"), or was
+    // safe on a pickoff or a steal the error spoiled ("PO1(E3).1-2"): the
     // error is charged on his record at the base it gave him, as Runner
     // Advance's Error does on screen, whoever moved him there.
     void chargeAdvanceError(const Play& play, int base, AtBat& runner) {
         const Advance* advance = advanceFor(play, base);
-        if (!advance || !advance->error || runner.isOut != 0 || runner.base != advance->to ||
-            runner.base < 2) {
+        if (!advance || runner.isOut != 0 || runner.base != advance->to || runner.base < 2) {
             return;
         }
-        const auto erring = erringFielder(advance->fielders);
+        std::optional<PositionCode> erring;
+        if (advance->error) {
+            erring = erringFielder(advance->fielders);
+        } else if (const RunnerEvent* event = runnerEventFor(play, base);
+                   event && event->kind != RunnerPlay::StolenBase) {
+            erring = erringFielder(event->fielders);
+        }
         FielderEntry& charged = runner.errorFielders[static_cast<std::size_t>(runner.base - 1)];
         if (erring && charged.isEmpty()) {
             charged = fielderEntry(m_context, runner, *erring);

@@ -579,6 +579,12 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
         {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,S4/G.1-3(E4)\nplay,1,0,v4,00,X,63/G\n"
          "play,1,0,v5,00,X,63/G\n",
          "Hom Player 4"},
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,1,PO1(E3).1-2\nplay,1,0,v3,00,1X,63/G\n"
+         "play,1,0,v4,00,X,63/G\n",
+         "Hom Player 3"},
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,64(1)/FO/G.B-2(E4/TH)\n"
+         "play,1,0,v4,00,X,63/G\n",
+         "Hom Player 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
