@@ -679,6 +679,20 @@ private:
         batter.pitches = static_cast<int16_t>(std::max(0, batter.pitches - unpitched));
     }
 
+    // Interference is the fielder's error ("C/E2": the catcher's), charged
+    // on the batter's record as an error that put him on first.
+    void chargeInterference(const Play& play) {
+        AtBat& batter = working();
+        for (const std::string& modifier : play.modifiers) {
+            if (batter.reachCode != ReachCode::Interference || !batter.errorFielders[0].isEmpty()) {
+                return;
+            }
+            if (const auto erring = erringFielder(modifier); erring && modifier[0] == 'E') {
+                batter.errorFielders[0] = fielderEntry(m_context, batter, *erring);
+            }
+        }
+    }
+
     void onBase(ReachCode code) {
         CurrentBatterSession& panel = m_loop.session();
         if (panel.pressOnBase()) {
@@ -749,6 +763,7 @@ private:
             break;
         case BatterPlay::Interference:
             onBase(ReachCode::Interference);
+            chargeInterference(play);
             break;
         case BatterPlay::FieldedOut:
             if (batter.out) {

@@ -585,6 +585,7 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
         {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,64(1)/FO/G.B-2(E4/TH)\n"
          "play,1,0,v4,00,X,63/G\n",
          "Hom Player 4"},
+        {"play,1,0,v2,00,X,C/E2\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n", "Hom Player 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
