@@ -803,7 +803,37 @@ private:
         FielderEntry& charged = runner.errorFielders[static_cast<std::size_t>(runner.base - 1)];
         if (erring && charged.isEmpty()) {
             charged = fielderEntry(m_context, runner, *erring);
+            if (advance->error) {
+                creditThrowsBeforeError(advance->fielders, runner);
+            }
         }
+    }
+
+    // The fielders whose throw would have put him out but for the error
+    // ("2X3(5E4)": the third baseman) have their assists, kept as On Base's
+    // Assist With Error keeps them: the erring fielder last, uncredited.
+    void creditThrowsBeforeError(const std::string& chain, AtBat& runner) {
+        const auto at = chain.find('E');
+        if (at == std::string::npos || at == 0 || at + 1 >= chain.size() ||
+            runner.assistCount != 0) {
+            return;
+        }
+        std::string fielders = chain.substr(0, at);
+        fielders += chain[at + 1];
+        if (fielders.size() > static_cast<std::size_t>(kMaxFielders) ||
+            !std::all_of(fielders.begin(), fielders.end(),
+                         [](char c) { return c >= '1' && c <= '9'; })) {
+            return;
+        }
+        for (std::size_t k = 0; k < fielders.size(); ++k) {
+            const auto position = static_cast<PositionCode>(fielders[k] - '0');
+            FielderEntry entry = fielderEntry(m_context, runner, position);
+            if (k + 1 == fielders.size()) {
+                entry.name = PlayerName{};
+            }
+            runner.assists[k] = entry;
+        }
+        runner.assistCount = static_cast<int16_t>(fielders.size());
     }
 
     // Whatever the engine's questions did not settle: the runners' own

@@ -539,6 +539,20 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
     }
 }
 
+// A throw that would have put the runner out but for the error is an assist
+// (FC5/G.2X3(5E4): the third baseman's, the error the second baseman's).
+TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
+    const ImportedGame game = importedSmall(
+        smallGame("play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,FC5/G.2X3(5E4)\n"
+                  "play,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n"
+                  "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+    const StatsContext home = statisticsOf(game.document, "HOM");
+    EXPECT_EQ(rowNamed(home.batting, "Hom Player 5").A, 1);
+    EXPECT_EQ(rowNamed(home.batting, "Hom Player 5").PO, 0);
+    EXPECT_EQ(rowNamed(home.batting, "Hom Player 4").E, 1);
+    EXPECT_EQ(rowNamed(home.batting, "Hom Player 4").PO, 0);
+}
+
 // A line drive caught and thrown on to double off the runner: the catch is
 // the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
 // baseman a putout and an assist, the first baseman a putout), also when
