@@ -28,7 +28,16 @@ std::vector<PositionCode> fieldersOf(const std::string& chain) {
             positions.push_back(static_cast<PositionCode>(chain[i] - '0'));
         }
     }
-    return positions;
+    // A fielder who handled the ball twice in a rundown ("13162") has one
+    // assist: he is kept where he first threw, the putout last.
+    std::vector<PositionCode> handled;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const bool last = k + 1 == positions.size();
+        if (last || std::find(handled.begin(), handled.end(), positions[k]) == handled.end()) {
+            handled.push_back(positions[k]);
+        }
+    }
+    return handled;
 }
 
 void ImportPrompts::clear() {

@@ -59,5 +59,6 @@ private:
 };
 
 // "643" or "5E3" as the positions that handled the ball, in order; the
-// erring fielder after 'E' is left out, unknown fielders ('?') too.
+// erring fielder after 'E' is left out, unknown fielders ('?') too, and a
+// fielder already in the chain before is not repeated but as the last.
 std::vector<PositionCode> fieldersOf(const std::string& chain);

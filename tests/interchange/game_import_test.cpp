@@ -553,6 +553,29 @@ TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
     EXPECT_EQ(rowNamed(home.batting, "Hom Player 4").PO, 0);
 }
 
+// A rundown in which the pitcher handled the ball twice (POCS2(13162)): each
+// fielder has one assist, the catcher the putout.
+TEST(SmallGames, AFielderInARundownHasOneAssist) {
+    const ImportedGame game = importedSmall(
+        smallGame("play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,1,POCS2(13162)\n"
+                  "play,1,0,v2,00,1X,7/F\nplay,1,0,v3,00,X,7/F\n"
+                  "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+    const StatsContext home = statisticsOf(game.document, "HOM");
+    const struct {
+        const char* fielder;
+        int putouts;
+        int assists;
+    } credits[] = {{"Hom Player 1", 0, 1},
+                   {"Hom Player 3", 0, 1},
+                   {"Hom Player 6", 0, 1},
+                   {"Hom Player 2", 1, 0}};
+    for (const auto& c : credits) {
+        SCOPED_TRACE(c.fielder);
+        EXPECT_EQ(rowNamed(home.batting, c.fielder).PO, c.putouts);
+        EXPECT_EQ(rowNamed(home.batting, c.fielder).A, c.assists);
+    }
+}
+
 // A line drive caught and thrown on to double off the runner: the catch is
 // the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
 // baseman a putout and an assist, the first baseman a putout), also when
