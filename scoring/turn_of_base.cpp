@@ -1,24 +1,11 @@
 #include "scoring/turn_of_base.h"
 
+#include "scoring/on_base.h"
 #include "scoring/turn_of_out.h"
 
 #include <algorithm>
 
 namespace {
-
-// The base his own play took him to.
-int ownPlayBase(const AtBat& atBat) {
-    switch (atBat.reachCode) {
-    case ReachCode::Double:
-        return 2;
-    case ReachCode::Triple:
-        return 3;
-    case ReachCode::HomeRun:
-        return kHomePlate;
-    default:
-        return 1;
-    }
-}
 
 bool betweenPitches(AdvanceCode code) {
     switch (code) {
@@ -57,7 +44,7 @@ void placeHalf(std::span<const AtBat> atBats, int first, int last,
         bool afterPlay = true; // the last move came on the play of `turn`
         bool lastBatted = true;
         const int reached = std::min<int>(runner.base, kHomePlate);
-        for (int base = ownPlayBase(runner) + 1; base <= reached; ++base) {
+        for (int base = baseOfReach(runner.reachCode) + 1; base <= reached; ++base) {
             const AdvanceCode code = runner.advanceCodes[static_cast<std::size_t>(base - 2)];
             if (betweenPitches(code)) {
                 if (afterPlay && !sameMisplay(code)) {
