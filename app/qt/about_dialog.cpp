@@ -1,6 +1,6 @@
 #include "app/qt/about_dialog.h"
 
-#include "app/qt/pictures.h"
+#include "kit/qt/pictures.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

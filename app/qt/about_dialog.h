@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 
 // The About box: the program's name, its version and two baseballs.
 class AboutDialog final : public ModalDialog {

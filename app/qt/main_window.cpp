@@ -2,11 +2,11 @@
 
 #include "app/options_commands.h"
 #include "app/qt/about_dialog.h"
-#include "app/qt/dialog_services.h"
 #include "app/qt/help_window.h"
-#include "app/qt/pictures.h"
 #include "app/settings_file.h"
 #include "app/window_layout.h"
+#include "kit/qt/dialog_services.h"
+#include "kit/qt/pictures.h"
 
 #include <algorithm>
 

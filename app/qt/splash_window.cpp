@@ -1,7 +1,7 @@
 #include "app/qt/splash_window.h"
 
-#include "app/qt/pictures.h"
 #include "app/window_layout.h"
+#include "kit/qt/pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "box/qt/box_score_command.h"
 
-#include "app/qt/dialog_services.h"
 #include "app/qt/main_window.h"
 #include "box/qt/box_score_window.h"
 #include "data/game_file.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/qt/dialog_services.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "box/qt/box_score_printout.h"
 
-#include "app/qt/text_placement.h"
 #include "box/box_print_layout.h"
+#include "kit/qt/text_placement.h"
 #include "printing/qt/sheet_fonts.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "box/qt/box_score_window.h"
 
-#include "app/qt/text_placement.h"
 #include "box/box_text.h"
 #include "box/qt/box_score_printout.h"
 #include "data/cp1252.h"
+#include "kit/qt/text_placement.h"
 #include "printing/qt/print_service.h"
 
 #include <QDialogButtonBox>

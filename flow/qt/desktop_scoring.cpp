@@ -1,7 +1,6 @@
 #include "flow/qt/desktop_scoring.h"
 
 #include "app/menu_marks.h"
-#include "app/qt/dialog_services.h"
 #include "app/qt/main_window.h"
 #include "data/file_names.h"
 #include "flow/game_save.h"
@@ -9,6 +8,7 @@
 #include "flow/live_pages.h"
 #include "flow/qt/score_windows.h"
 #include "flow/scoring_loop.h"
+#include "kit/qt/dialog_services.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "scoring/half_inning.h"

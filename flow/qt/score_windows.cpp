@@ -1,11 +1,11 @@
 #include "flow/qt/score_windows.h"
 
-#include "app/qt/caption_width.h"
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
 #include "data/ordinal_suffix.h"
 #include "data/qt/record_text.h"
 #include "flow/pitcher_line.h"
+#include "kit/qt/caption_width.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "resources/picture_geometry.h"
 #include "scorecard/current_score.h"
 

@@ -1,7 +1,7 @@
 #include "plots/qt/plot_painter.h"
 
-#include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/text_placement.h"
 #include "plots/plot_spots.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "plots/qt/plot_printout.h"
 
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "plots/qt/plot_painter.h"
 #include "printing/sheet_texts.h"
 

@@ -1,7 +1,7 @@
 #include "plots/qt/plot_view.h"
 
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "plots/qt/plot_painter.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "printing/qt/blank_sheets_printout.h"
 
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "printing/blank_sheet_layout.h"
 #include "printing/qt/sheet_fonts.h"
 

@@ -1,8 +1,8 @@
 #include "printing/qt/game_printout.h"
 
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "printing/sheet_texts.h"
 #include "resources/picture_geometry.h"
 #include "scorecard/qt/cell_shorthand_painter.h"

@@ -1,6 +1,6 @@
 #include "printing/qt/print_service.h"
 
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 #include "printing/qt/page_loop.h"
 #include "printing/qt/pdf_buffer.h"
 #include "printing/qt/printing_box.h"

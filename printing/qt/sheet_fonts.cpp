@@ -1,6 +1,6 @@
 #include "printing/qt/sheet_fonts.h"
 
-#include "app/qt/text_placement.h"
+#include "kit/qt/text_placement.h"
 #include "printing/sheet_texts.h"
 
 #include <QDate>

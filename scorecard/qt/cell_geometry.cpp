@@ -1,6 +1,6 @@
 #include "scorecard/qt/cell_geometry.h"
 
-#include "app/qt/text_placement.h"
+#include "kit/qt/text_placement.h"
 #include "resources/picture_geometry.h"
 
 #include <QFontMetrics>

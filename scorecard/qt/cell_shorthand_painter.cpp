@@ -1,6 +1,6 @@
 #include "scorecard/qt/cell_shorthand_painter.h"
 
-#include "app/qt/whole_pixels.h"
+#include "kit/qt/whole_pixels.h"
 #include "scorecard/qt/scorecard_cell_texts.h"
 #include "scoring/batter_out.h"
 #include "scoring/on_base.h"

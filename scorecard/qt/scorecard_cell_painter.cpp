@@ -1,7 +1,7 @@
 #include "scorecard/qt/scorecard_cell_painter.h"
 
-#include "app/qt/flood_fill.h"
-#include "app/qt/pictures.h"
+#include "kit/qt/flood_fill.h"
+#include "kit/qt/pictures.h"
 #include "resources/picture_geometry.h"
 #include "scorecard/qt/cell_shorthand_painter.h"
 

@@ -1,8 +1,8 @@
 #include "scorecard/qt/scorecard_cell_texts.h"
 
-#include "app/qt/fitted_text.h"
-#include "app/qt/measured_font.h"
-#include "app/qt/text_placement.h"
+#include "kit/qt/fitted_text.h"
+#include "kit/qt/measured_font.h"
+#include "kit/qt/text_placement.h"
 #include "scoring/batter_out.h"
 #include "scoring/notation.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/measured_font.h"
+#include "kit/qt/measured_font.h"
 #include "scorecard/qt/cell_geometry.h"
 #include "scoring/at_bat.h"
 

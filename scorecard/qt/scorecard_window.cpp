@@ -1,8 +1,8 @@
 #include "scorecard/qt/scorecard_window.h"
 
-#include "app/qt/fitted_text.h"
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
+#include "kit/qt/fitted_text.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "scorecard/scorecard_layout.h"
 #include "scoring/half_inning.h"
 

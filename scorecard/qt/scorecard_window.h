@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/qt/fitted_text.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
+#include "kit/qt/fitted_text.h"
 #include "scorecard/qt/cell_image_cache.h"
 #include "scorecard/qt/scorecard_cell_painter.h"
 

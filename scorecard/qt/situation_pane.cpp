@@ -1,8 +1,8 @@
 #include "scorecard/qt/situation_pane.h"
 
-#include "app/qt/fitted_text.h"
-#include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/fitted_text.h"
+#include "kit/qt/text_placement.h"
 #include "scorecard/lineup_slots.h"
 #include "scorecard/scorecard_layout.h"
 #include "scoring/half_inning.h"

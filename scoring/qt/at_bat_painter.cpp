@@ -1,10 +1,10 @@
 #include "scoring/qt/at_bat_painter.h"
 
-#include "app/qt/fitted_text.h"
-#include "app/qt/flood_fill.h"
-#include "app/qt/pictures.h"
-#include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/fitted_text.h"
+#include "kit/qt/flood_fill.h"
+#include "kit/qt/pictures.h"
+#include "kit/qt/text_placement.h"
 #include "scorecard/qt/cell_shorthand_painter.h"
 
 #include <QPainter>

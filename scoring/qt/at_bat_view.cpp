@@ -1,6 +1,6 @@
 #include "scoring/qt/at_bat_view.h"
 
-#include "app/qt/text_placement.h"
+#include "kit/qt/text_placement.h"
 
 #include <QEventLoop>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "scoring/qt/current_batter_dialog.h"
 
-#include "app/qt/fitted_text.h"
-#include "app/qt/text_placement.h"
+#include "kit/qt/fitted_text.h"
+#include "kit/qt/text_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "scoring/qt/edit_fielders_dialog.h"
 
-#include "app/qt/pictures.h"
 #include "app/sound.h"
+#include "kit/qt/pictures.h"
 #include "resources/picture_geometry.h"
 #include "scoring/at_bat.h"
 #include "scoring/qt/instant_choice.h"

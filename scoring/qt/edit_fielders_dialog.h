@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
 #include "data/player.h"
+#include "kit/qt/dialog_services.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
-#include "app/qt/pictures.h"
+#include "kit/qt/dialog_services.h"
+#include "kit/qt/pictures.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
 #include "data/game_document.h"
+#include "kit/qt/dialog_services.h"
 #include "scoring/modify_at_bat.h"
 
 #include <array>

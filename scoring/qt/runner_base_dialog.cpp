@@ -1,7 +1,7 @@
 #include "scoring/qt/runner_base_dialog.h"
 
-#include "app/qt/caption_width.h"
-#include "app/qt/pictures.h"
+#include "kit/qt/caption_width.h"
+#include "kit/qt/pictures.h"
 #include "resources/picture_geometry.h"
 
 #include <QCheckBox>

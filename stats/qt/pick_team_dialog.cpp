@@ -1,7 +1,7 @@
 #include "stats/qt/pick_team_dialog.h"
 
-#include "app/qt/pictures.h"
 #include "data/cp1252.h"
+#include "kit/qt/pictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "stats/qt/select_games_dialog.h"
 
-#include "app/qt/pictures.h"
 #include "data/cp1252.h"
+#include "kit/qt/pictures.h"
 #include "stats/stats_context.h"
 
 #include <QComboBox>

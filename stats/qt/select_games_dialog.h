@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 #include "stats/game_selection.h"
 #include "stats/qt/game_list_panel.h"
 

@@ -1,7 +1,7 @@
 #include "stats/qt/stats_printout.h"
 
-#include "app/qt/text_placement.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/text_placement.h"
 #include "printing/qt/sheet_fonts.h"
 #include "printing/sheet_texts.h"
 #include "stats/stats_columns.h"

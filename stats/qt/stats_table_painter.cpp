@@ -1,7 +1,7 @@
 #include "stats/qt/stats_table_painter.h"
 
-#include "app/qt/text_placement.h"
 #include "data/cp1252.h"
+#include "kit/qt/text_placement.h"
 #include "stats/stats_columns.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "teams/qt/courtesy_dialogs.h"
 
-#include "app/qt/pictures.h"
+#include "kit/qt/pictures.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "teams/qt/dialog_prompts.h"
 
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 #include "teams/qt/select_pitcher_dialog.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
+#include "kit/qt/dialog_services.h"
 #include "teams/game_header.h"
 
 #include <array>

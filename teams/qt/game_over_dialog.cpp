@@ -1,6 +1,6 @@
 #include "teams/qt/game_over_dialog.h"
 
-#include "app/qt/pictures.h"
+#include "kit/qt/pictures.h"
 
 #include <QComboBox>
 #include <QFormLayout>

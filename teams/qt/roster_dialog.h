@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 #include "teams/roster_editor.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "teams/qt/select_pitcher_dialog.h"
 
-#include "app/qt/pictures.h"
+#include "kit/qt/pictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

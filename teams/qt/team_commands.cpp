@@ -1,12 +1,12 @@
 #include "teams/qt/team_commands.h"
 
-#include "app/qt/dialog_services.h"
 #include "app/qt/main_window.h"
 #include "data/file_names.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
 #include "data/team_import.h"
 #include "flow/game_recovery.h"
+#include "kit/qt/dialog_services.h"
 #include "teams/qt/dialog_prompts.h"
 #include "teams/qt/game_dialog.h"
 #include "teams/qt/team_dialog.h"

@@ -1,7 +1,7 @@
 #include "teams/qt/team_dialog.h"
 
-#include "app/qt/pictures.h"
 #include "data/qt/record_text.h"
+#include "kit/qt/pictures.h"
 #include "teams/qt/roster_dialog.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qt/dialog_services.h"
 #include "data/team.h"
+#include "kit/qt/dialog_services.h"
 
 class QLineEdit;
 class Sound;

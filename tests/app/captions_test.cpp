@@ -1,5 +1,5 @@
-#include "app/qt/dialog_services.h"
 #include "flow/qt/score_windows.h"
+#include "kit/qt/dialog_services.h"
 #include "scoring/qt/runner_base_dialog.h"
 #include "support/modal_driver.h"
 #include "support/sample_records.h"

@@ -1,4 +1,4 @@
-#include "app/qt/text_placement.h"
+#include "kit/qt/text_placement.h"
 #include "plots/plot_layout.h"
 #include "plots/qt/plot_printout.h"
 #include "printing/game_sheet_layout.h"

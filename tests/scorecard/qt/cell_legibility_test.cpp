@@ -1,4 +1,4 @@
-#include "app/qt/text_placement.h"
+#include "kit/qt/text_placement.h"
 #include "scorecard/qt/scorecard_cell_texts.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"

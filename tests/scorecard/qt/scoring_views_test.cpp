@@ -1,4 +1,4 @@
-#include "app/qt/text_placement.h"
+#include "kit/qt/text_placement.h"
 #include "resources/picture_geometry.h"
 #include "scorecard/qt/scorecard_cell_painter.h"
 #include "scorecard/qt/scorecard_window.h"

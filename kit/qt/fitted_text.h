@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/measured_font.h"
+#include "kit/qt/measured_font.h"
 
 #include <utility>
 #include <vector>

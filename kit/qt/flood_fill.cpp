@@ -1,4 +1,4 @@
-#include "app/qt/flood_fill.h"
+#include "kit/qt/flood_fill.h"
 
 #include <algorithm>
 #include <vector>

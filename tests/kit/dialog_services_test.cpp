@@ -1,4 +1,4 @@
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>

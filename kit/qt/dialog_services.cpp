@@ -1,6 +1,6 @@
-#include "app/qt/dialog_services.h"
+#include "kit/qt/dialog_services.h"
 
-#include "app/qt/caption_width.h"
+#include "kit/qt/caption_width.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "app/qt/fitted_text.h"
+#include "kit/qt/fitted_text.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/qt/caption_width.h"
+#include "kit/qt/caption_width.h"
 
 #include <algorithm>
 

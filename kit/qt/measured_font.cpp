@@ -1,7 +1,7 @@
-#include "app/qt/measured_font.h"
+#include "kit/qt/measured_font.h"
 
-#include "app/qt/text_placement.h"
-#include "app/qt/whole_pixels.h"
+#include "kit/qt/text_placement.h"
+#include "kit/qt/whole_pixels.h"
 
 #include <QPainter>
 #include <QTextLayout>

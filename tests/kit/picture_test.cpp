@@ -1,4 +1,4 @@
-#include "app/qt/pictures.h"
+#include "kit/qt/pictures.h"
 #include "resources/picture_geometry.h"
 
 #include <set>
