@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_settings.h"
+#include "data/game_settings.h"
 
 #include <filesystem>
 #include <string>

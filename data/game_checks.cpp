@@ -1,7 +1,6 @@
 #include "data/game_checks.h"
 
-#include "scoring/batter_out.h"
-#include "scoring/on_base.h"
+#include "data/play_codes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/at_bat.h"
 #include "data/game_rules.h"
 #include "data/player.h"
 #include "data/team.h"
-#include "scoring/at_bat.h"
 
 #include <array>
 #include <cstdint>

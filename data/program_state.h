@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/game_settings.h"
 #include "data/fixed_text.h"
+#include "data/game_settings.h"
 
 #include <array>
 #include <cstdint>

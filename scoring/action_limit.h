@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scoring/at_bat.h"
+#include "data/at_bat.h"
 #include "scoring/scorer_prompts.h"
 #include "scoring/scoring_context.h"
 

@@ -1,5 +1,6 @@
 #include "scoring/batter_out.h"
 
+#include "data/play_codes.h"
 #include "scoring/fielders.h"
 #include "scoring/half_inning.h"
 #include "scoring/runner_moves.h"
@@ -49,9 +50,10 @@ const OutChoice* findChoice(OutCode code) {
     return nullptr;
 }
 
+// The strikeouts and the bunt foul fill in their third strike as the catcher
+// is credited; a dropped third strike does after its fielders are entered.
 bool fillsOnCatcher(OutCode code) {
-    return code == OutCode::StrikeOutSwinging || code == OutCode::StrikeOutLooking ||
-           code == OutCode::BuntFoul;
+    return outFillsStrikes(code) && code != OutCode::DroppedThirdStrikeOut;
 }
 
 // The third strike these outs imply is filled into the count.
@@ -108,24 +110,6 @@ void warnAboutPlay(ScoringContext& context, OutCode code) {
 }
 
 } // namespace
-
-bool outAddsPitch(OutCode code) {
-    switch (code) {
-    case OutCode::StrikeOutSwinging:
-    case OutCode::StrikeOutLooking:
-    case OutCode::DroppedThirdStrikeOut:
-    case OutCode::BuntFoul:
-    case OutCode::Interference:
-    case OutCode::BattedOutOfTurn:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool outFillsStrikes(OutCode code) {
-    return fillsOnCatcher(code) || code == OutCode::DroppedThirdStrikeOut;
-}
 
 bool isBatterOutChoice(OutCode code) {
     return findChoice(code) != nullptr;

@@ -9,13 +9,6 @@
 // records the Out action and finishes double and triple plays.
 void recordBatterOut(ScoringContext& context, AtBat& batter, OutCode choice);
 
-// Whether the out adds its own pitch to the count: strikeouts, a bunt foul,
-// a dropped third strike, interference and batting out of turn do not.
-bool outAddsPitch(OutCode code);
-// Whether the out fills in the third strike (strikeouts chosen here, bunt
-// foul, dropped third strike).
-bool outFillsStrikes(OutCode code);
-
 // The codes the Batter Out dialog offers.
 bool isBatterOutChoice(OutCode code);
 // Outs on a ball put in play, which ask where the ball was hit.

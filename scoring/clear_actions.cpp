@@ -1,5 +1,6 @@
 #include "scoring/clear_actions.h"
 
+#include "data/play_codes.h"
 #include "scoring/batter_out.h"
 #include "scoring/on_base.h"
 #include "scoring/pitch_rules.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/at_bat.h"
 #include "data/team.h"
-#include "scoring/at_bat.h"
 
 #include <optional>
 #include <vector>

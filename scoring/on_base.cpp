@@ -1,5 +1,6 @@
 #include "scoring/on_base.h"
 
+#include "data/play_codes.h"
 #include "scoring/fielders.h"
 #include "scoring/runner_moves.h"
 
@@ -131,25 +132,6 @@ RunnerQuestion runnerQuestionAfter(const AtBat& batter, ReachCode code) {
 }
 
 } // namespace
-
-bool reachAddsPitch(ReachCode code) {
-    switch (code) {
-    case ReachCode::DroppedThirdStrikeWildPitch:
-    case ReachCode::DroppedThirdStrikePassedBall:
-    case ReachCode::BaseOnBalls:
-    case ReachCode::IntentionalWalk:
-    case ReachCode::AwardedBase:
-    case ReachCode::Interference:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool reachFillsStrikes(ReachCode code) {
-    return code == ReachCode::DroppedThirdStrikeWildPitch ||
-           code == ReachCode::DroppedThirdStrikePassedBall;
-}
 
 bool battedInOnReach(ReachCode code) {
     switch (code) {

@@ -12,12 +12,6 @@ void recordOnBase(ScoringContext& context, AtBat& batter, ReachCode choice);
 // hit, a fielder's choice or a sacrifice with an error, not on an error.
 bool battedInOnReach(ReachCode code);
 
-// Whether the reach adds its own pitch to the count: awards and dropped third
-// strikes do not.
-bool reachAddsPitch(ReachCode code);
-// Whether the reach fills in the third strike: the dropped third strikes.
-bool reachFillsStrikes(ReachCode code);
-
 // The base the reach itself puts the batter on, before any runner moves:
 // second on a double, third on a triple, home (4) on a home run, else first.
 int baseOfReach(ReachCode code);

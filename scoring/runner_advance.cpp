@@ -3,6 +3,7 @@
 #include "scoring/fielders.h"
 #include "scoring/on_base.h"
 #include "scoring/runner_moves.h"
+#include "scoring/score_runner.h"
 
 AdvanceCode advanceCodeFor(AdvanceChoice choice) {
     switch (choice) {

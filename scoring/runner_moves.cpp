@@ -3,6 +3,7 @@
 #include "data/cp1252.h"
 #include "scoring/action_limit.h"
 #include "scoring/fielders.h"
+#include "scoring/score_runner.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/at_bat.h"
 #include "data/player.h"
-#include "scoring/at_bat.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scorecard/qt/cell_geometry.h"
-#include "scoring/at_bat.h"
+#include "data/at_bat.h"
 
 class QPainter;
 

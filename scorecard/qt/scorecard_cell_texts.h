@@ -2,7 +2,7 @@
 
 #include "kit/qt/measured_font.h"
 #include "scorecard/qt/cell_geometry.h"
-#include "scoring/at_bat.h"
+#include "data/at_bat.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "scoring/qt/edit_fielders_dialog.h"
 
 #include "app/sound.h"
+#include "data/at_bat.h"
 #include "kit/qt/pictures.h"
 #include "resources/picture_geometry.h"
-#include "scoring/at_bat.h"
 #include "scoring/qt/instant_choice.h"
 
 #include <array>

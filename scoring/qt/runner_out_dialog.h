@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/at_bat.h"
 #include "kit/qt/dialog_services.h"
-#include "scoring/at_bat.h"
 #include "scoring/qt/runner_dialog_positions.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
-#include "scoring/at_bat.h"
+#include "data/at_bat.h"
 #include "scoring/half_inning.h"
+#include "scoring/score_runner.h"
 #include "support/sample_records.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/at_bat.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
-#include "scoring/at_bat.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,23 +1,6 @@
-#include "scoring/at_bat.h"
+#include "scoring/score_runner.h"
 
 #include <algorithm>
-
-void NewAtBat(AtBat& atBat) {
-    atBat = AtBat{};
-}
-
-bool actionListFull(const AtBat& atBat) {
-    return atBat.lastAction >= kMaxActions - 1;
-}
-
-bool AppendAction(AtBat& atBat, ScoringAction action) {
-    if (actionListFull(atBat) || atBat.lastAction < -1) {
-        return false;
-    }
-    ++atBat.lastAction;
-    atBat.actions[atBat.lastAction] = action;
-    return true;
-}
 
 void ScoreRunner(AtBat& atBat) {
     if (atBat.base != kHomePlate) {

@@ -179,7 +179,3 @@ void NewAtBat(AtBat& atBat);
 // when it is full nothing changes and the result is false.
 bool AppendAction(AtBat& atBat, ScoringAction action);
 bool actionListFull(const AtBat& atBat);
-
-// The earned-run decision for a runner who has reached home (base 4); does
-// nothing for any other runner. The scorer may override it afterwards.
-void ScoreRunner(AtBat& atBat);

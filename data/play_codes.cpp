@@ -1,0 +1,39 @@
+#include "data/play_codes.h"
+
+bool reachAddsPitch(ReachCode code) {
+    switch (code) {
+    case ReachCode::DroppedThirdStrikeWildPitch:
+    case ReachCode::DroppedThirdStrikePassedBall:
+    case ReachCode::BaseOnBalls:
+    case ReachCode::IntentionalWalk:
+    case ReachCode::AwardedBase:
+    case ReachCode::Interference:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool reachFillsStrikes(ReachCode code) {
+    return code == ReachCode::DroppedThirdStrikeWildPitch ||
+           code == ReachCode::DroppedThirdStrikePassedBall;
+}
+
+bool outAddsPitch(OutCode code) {
+    switch (code) {
+    case OutCode::StrikeOutSwinging:
+    case OutCode::StrikeOutLooking:
+    case OutCode::DroppedThirdStrikeOut:
+    case OutCode::BuntFoul:
+    case OutCode::Interference:
+    case OutCode::BattedOutOfTurn:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool outFillsStrikes(OutCode code) {
+    return code == OutCode::StrikeOutSwinging || code == OutCode::StrikeOutLooking ||
+           code == OutCode::BuntFoul || code == OutCode::DroppedThirdStrikeOut;
+}
