@@ -7,21 +7,6 @@
 
 namespace {
 
-bool betweenPitches(AdvanceCode code) {
-    switch (code) {
-    case AdvanceCode::StolenBase:
-    case AdvanceCode::WildPitch:
-    case AdvanceCode::PassedBall:
-    case AdvanceCode::Balk:
-    case AdvanceCode::PreviousWildPitch:
-    case AdvanceCode::PreviousPassedBall:
-    case AdvanceCode::PreviousBalk:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool sameMisplay(AdvanceCode code) {
     return code == AdvanceCode::PreviousWildPitch || code == AdvanceCode::PreviousPassedBall ||
            code == AdvanceCode::PreviousBalk;
@@ -46,7 +31,7 @@ void placeHalf(std::span<const AtBat> atBats, int first, int last,
         const int reached = std::min<int>(runner.base, kHomePlate);
         for (int base = baseOfReach(runner.reachCode) + 1; base <= reached; ++base) {
             const AdvanceCode code = runner.advanceCodes[static_cast<std::size_t>(base - 2)];
-            if (betweenPitches(code)) {
+            if (gainedBetweenPitches(code)) {
                 if (afterPlay && !sameMisplay(code)) {
                     turn = std::min(turn + 1, last);
                     afterPlay = false;

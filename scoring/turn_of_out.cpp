@@ -80,29 +80,19 @@ private:
         bool movedByPlay = false;
         for (int base = baseOfReach(record.reachCode) + 1; base <= std::min<int>(record.base, 4);
              ++base) {
-            switch (record.advanceCodes[static_cast<std::size_t>(base - 2)]) {
-            case AdvanceCode::BattedForward:
+            const AdvanceCode code = record.advanceCodes[static_cast<std::size_t>(base - 2)];
+            if (code == AdvanceCode::BattedForward) {
                 if (!movedByPlay) {
                     moment.turn = nextPlay(moment.afterPlay ? moment.turn : moment.turn - 1);
                     moment.afterPlay = true;
                     movedByPlay = true;
                 }
-                break;
-            case AdvanceCode::StolenBase:
-            case AdvanceCode::WildPitch:
-            case AdvanceCode::PassedBall:
-            case AdvanceCode::Balk:
-            case AdvanceCode::PreviousWildPitch:
-            case AdvanceCode::PreviousPassedBall:
-            case AdvanceCode::PreviousBalk:
+            } else if (gainedBetweenPitches(code)) {
                 if (moment.afterPlay) {
                     ++moment.turn;
                     moment.afterPlay = false;
                 }
                 movedByPlay = false;
-                break;
-            default:
-                break;
             }
         }
         return moment;
@@ -233,6 +223,21 @@ int playFit(const AtBat& batter, const AtBat& runner) {
 }
 
 } // namespace
+
+bool gainedBetweenPitches(AdvanceCode code) {
+    switch (code) {
+    case AdvanceCode::StolenBase:
+    case AdvanceCode::WildPitch:
+    case AdvanceCode::PassedBall:
+    case AdvanceCode::Balk:
+    case AdvanceCode::PreviousWildPitch:
+    case AdvanceCode::PreviousPassedBall:
+    case AdvanceCode::PreviousBalk:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool PutBallInPlay(const AtBat& atBat) {
     return isBattedBallReach(atBat.reachCode) || outPutsBallInPlay(atBat.outCode);

@@ -65,6 +65,10 @@ std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats);
 // earliest. -1 for an at-bat whose runner was not put out.
 std::vector<int> PlaysOfOuts(std::span<const AtBat> atBats);
 
+// A base gained between pitches, not on a batter's play: a steal, a wild
+// pitch, a passed ball or a balk, or a further base on one already charged.
+bool gainedBetweenPitches(AdvanceCode code);
+
 // The batter put the ball in play: a hit, a fielder's choice, an error on a
 // batted ball, or an out on one (a strikeout, a walk or a hit batter is not).
 bool PutBallInPlay(const AtBat& atBat);

@@ -326,6 +326,22 @@ ImportedGame importedSmall(const std::string& text) {
     return game;
 }
 
+// A fielder's putouts and assists, as counted by hand.
+struct FieldingCredit {
+    const char* fielder;
+    int putouts;
+    int assists;
+};
+
+void expectFieldingCredits(const StatsContext& stats,
+                           std::initializer_list<FieldingCredit> credits) {
+    for (const FieldingCredit& c : credits) {
+        SCOPED_TRACE(c.fielder);
+        EXPECT_EQ(rowNamed(stats.batting, c.fielder).PO, c.putouts);
+        EXPECT_EQ(rowNamed(stats.batting, c.fielder).A, c.assists);
+    }
+}
+
 // A reliever who came in before the batter's first pitch walks him: the
 // walk is his, though a no-play record (an ejection) written after the
 // change already shows the pitches he threw. The pitcher replaced behind
@@ -400,16 +416,8 @@ TEST(SmallGames, ARunnerForcedOutOnADoublePlayKeepsHisFielders) {
     EXPECT_EQ(positions(visitors[1]),
               (std::vector<PositionCode>{PositionCode::Second, PositionCode::First}));
     const StatsContext home = statisticsOf(game.document, "HOM");
-    const struct {
-        const char* fielder;
-        int putouts;
-        int assists;
-    } credits[] = {{"Hom Player 6", 0, 1}, {"Hom Player 4", 1, 1}, {"Hom Player 3", 1, 0}};
-    for (const auto& c : credits) {
-        SCOPED_TRACE(c.fielder);
-        EXPECT_EQ(rowNamed(home.batting, c.fielder).PO, c.putouts);
-        EXPECT_EQ(rowNamed(home.batting, c.fielder).A, c.assists);
-    }
+    expectFieldingCredits(home,
+                          {{"Hom Player 6", 0, 1}, {"Hom Player 4", 1, 1}, {"Hom Player 3", 1, 0}});
 }
 
 // A wild pitch that moves two runners, or one runner two bases, is one
@@ -451,16 +459,8 @@ TEST(SmallGames, ADoublePlayAfterAnotherOutCreditsEachFielderOnce) {
         smallGame("play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,4/P\nplay,1,0,v3,00,X,64(1)3/GDP\n"
                   "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
     const StatsContext home = statisticsOf(game.document, "HOM");
-    const struct {
-        const char* fielder;
-        int putouts;
-        int assists;
-    } credits[] = {{"Hom Player 6", 0, 1}, {"Hom Player 4", 2, 1}, {"Hom Player 3", 1, 0}};
-    for (const auto& c : credits) {
-        SCOPED_TRACE(c.fielder);
-        EXPECT_EQ(rowNamed(home.batting, c.fielder).PO, c.putouts);
-        EXPECT_EQ(rowNamed(home.batting, c.fielder).A, c.assists);
-    }
+    expectFieldingCredits(home,
+                          {{"Hom Player 6", 0, 1}, {"Hom Player 4", 2, 1}, {"Hom Player 3", 1, 0}});
 }
 
 // A third strike the catcher did not hold, the batter thrown out at first
@@ -561,19 +561,10 @@ TEST(SmallGames, AFielderInARundownHasOneAssist) {
                   "play,1,0,v2,00,1X,7/F\nplay,1,0,v3,00,X,7/F\n"
                   "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
     const StatsContext home = statisticsOf(game.document, "HOM");
-    const struct {
-        const char* fielder;
-        int putouts;
-        int assists;
-    } credits[] = {{"Hom Player 1", 0, 1},
-                   {"Hom Player 3", 0, 1},
-                   {"Hom Player 6", 0, 1},
-                   {"Hom Player 2", 1, 0}};
-    for (const auto& c : credits) {
-        SCOPED_TRACE(c.fielder);
-        EXPECT_EQ(rowNamed(home.batting, c.fielder).PO, c.putouts);
-        EXPECT_EQ(rowNamed(home.batting, c.fielder).A, c.assists);
-    }
+    expectFieldingCredits(home, {{"Hom Player 1", 0, 1},
+                                 {"Hom Player 3", 0, 1},
+                                 {"Hom Player 6", 0, 1},
+                                 {"Hom Player 2", 1, 0}});
 }
 
 // A line drive caught and thrown on to double off the runner: the catch is

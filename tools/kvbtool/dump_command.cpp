@@ -1,36 +1,12 @@
 #include "commands.h"
 #include "data/file_access.h"
+#include "data/file_names.h"
 #include "record_json.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 
-namespace {
-
-enum class FileKind { Unknown, Team, Game };
-
-FileKind kindFromExtension(const std::string& path) {
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) {
-        return FileKind::Unknown;
-    }
-    std::string extension = path.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".tem") {
-        return FileKind::Team;
-    }
-    if (extension == ".gam") {
-        return FileKind::Game;
-    }
-    return FileKind::Unknown;
-}
-
-} // namespace
-
 int runDump(const std::vector<std::string>& args) {
-    FileKind forced = FileKind::Unknown;
+    FileKind forced = FileKind::Other;
     std::string path;
     for (const auto& arg : args) {
         if (arg == "--team") {
@@ -46,8 +22,8 @@ int runDump(const std::vector<std::string>& args) {
     if (path.empty()) {
         return fail("dump: no file given");
     }
-    const FileKind kind = forced != FileKind::Unknown ? forced : kindFromExtension(path);
-    if (kind == FileKind::Unknown) {
+    const FileKind kind = forced != FileKind::Other ? forced : kindOfFileName(path);
+    if (kind == FileKind::Other) {
         return fail("dump: cannot tell the kind of " + path + " (use --team or --game)");
     }
 
