@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/sound.h"
 #include "app/sound_device.h"
 #include "app/wave_file.h"
 #include "data/game_settings.h"
+#include "kit/sound.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commands.h"
+#include "kit/commands.h"
 
 #include <string>
 #include <vector>

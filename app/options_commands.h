@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/menu_marks.h"
-#include "app/sound.h"
 #include "data/game_settings.h"
+#include "kit/menu_marks.h"
+#include "kit/sound.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/sound.h"
 #include "data/file_result.h"
+#include "kit/sound.h"
 
 #include <cstdint>
 #include <filesystem>

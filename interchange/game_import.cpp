@@ -1,6 +1,5 @@
 #include "interchange/game_import.h"
 
-#include "app/sound.h"
 #include "data/cp1252.h"
 #include "flow/game_over.h"
 #include "flow/scoring_loop.h"
@@ -10,6 +9,7 @@
 #include "interchange/import_prompts.h"
 #include "interchange/lineup_entry.h"
 #include "interchange/play_text.h"
+#include "kit/sound.h"
 #include "scoring/action_limit.h"
 #include "scoring/fielders.h"
 #include "scoring/half_inning.h"

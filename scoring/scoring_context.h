@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/sound.h"
 #include "data/game_document.h"
 #include "data/program_state.h"
+#include "kit/sound.h"
 #include "scoring/repaint_listener.h"
 #include "scoring/scorer_prompts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_menu_layout.h"
-#include "app/menu_marks.h"
+#include "kit/menu_marks.h"
 
 #include <functional>
 #include <map>

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "app/command_table.h"
 #include "app/qt/main_menu.h"
 #include "data/program_state.h"
+#include "kit/command_table.h"
+#include "kit/qt/program_window.h"
 #include "printing/qt/print_service.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-
-#include <QMainWindow>
 
 class HelpWindow;
 class Sound;
@@ -17,7 +16,7 @@ class Sound;
 // The program's one top-level window: the menu, the scorecard and the lineup
 // pane beside it, and the printer. It sends every menu command through its
 // command table; each part of the program connects its own commands there.
-class MainWindow final : public QMainWindow {
+class MainWindow final : public ProgramWindow {
 public:
     // Makes one of the two child windows inside the client area.
     using PaneFactory = std::function<QWidget*(QWidget* client)>;
@@ -38,12 +37,12 @@ public:
     explicit MainWindow(Setup setup);
     ~MainWindow() override;
 
-    MainMenu& menu() { return *m_menu; }
-    CommandTable& commands() { return m_commands; }
+    MainMenu& menu() override { return *m_menu; }
+    CommandTable& commands() override { return m_commands; }
     PrintService& printService() { return m_printService; }
-    QWidget* scorecardWindow() const { return m_scorecard; }
-    QWidget* situationPane() const { return m_situationPane; }
-    ProgramValues& values() { return m_values; }
+    QWidget* scorecardWindow() const override { return m_scorecard; }
+    QWidget* situationPane() const override { return m_situationPane; }
+    ProgramValues& values() override { return m_values; }
     // The width of the lineup pane: one lineup line in the window's font.
     int lineupWidth() const { return m_lineupWidth; }
 

@@ -73,14 +73,14 @@ void Program::start() {
         return new SituationPane(client, m_values);
     };
     m_window = std::make_unique<MainWindow>(std::move(setup));
-    connectPrintCommands(*m_window);
+    connectPrintCommands(*m_window, m_window->printService());
     m_startScoring = [this](GameDocument& game) {
         scoreGameOnScreen(*m_window, m_sound, m_desk, game);
     };
     connectTeamAndGameCommands(*m_window, m_sound, m_startScoring);
-    connectStatisticsCommand(*m_window, m_desk);
-    connectBoxScoreCommand(*m_window, m_desk);
-    connectScatterPlotsCommand(*m_window, m_desk);
+    connectStatisticsCommand(*m_window, m_window->printService(), m_desk);
+    connectBoxScoreCommand(*m_window, m_window->printService(), m_desk);
+    connectScatterPlotsCommand(*m_window, m_window->printService(), m_desk);
 
     SplashWindow splash;
     splash.show();

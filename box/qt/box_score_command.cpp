@@ -1,10 +1,10 @@
 #include "box/qt/box_score_command.h"
 
-#include "app/qt/main_window.h"
 #include "box/qt/box_score_window.h"
 #include "data/game_file.h"
 #include "flow/qt/desktop_scoring.h"
 #include "kit/qt/dialog_services.h"
+#include "kit/qt/program_window.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@
 
 namespace {
 
-std::optional<BoxScore> boxOfChosenGame(MainWindow& window) {
+std::optional<BoxScore> boxOfChosenGame(ProgramWindow& window) {
     const auto path = chooseFile(&window, QStringLiteral("Box Score of Game"),
                                  QStringLiteral("*.gam"), FileDialogPurpose::Open);
     if (!path) {
@@ -32,10 +32,10 @@ std::optional<BoxScore> boxOfChosenGame(MainWindow& window) {
 
 } // namespace
 
-void connectBoxScoreCommand(MainWindow& window, ScoringDesk& desk) {
+void connectBoxScoreCommand(ProgramWindow& window, PrintService& printer, ScoringDesk& desk) {
     // The one Box Score window, once opened; the main window owns it.
     auto shown = std::make_shared<QPointer<BoxScoreWindow>>();
-    window.commands().connect(Command::BoxScore, [&window, &desk, shown] {
+    window.commands().connect(Command::BoxScore, [&window, &printer, &desk, shown] {
         const bool scoring = window.values().gameActive != 0 && desk.game != nullptr;
         std::optional<BoxScore> box =
             scoring ? boxScoreOf(*desk.game, desk.game->fileName) : boxOfChosenGame(window);
@@ -43,7 +43,7 @@ void connectBoxScoreCommand(MainWindow& window, ScoringDesk& desk) {
             return;
         }
         if (shown->isNull()) {
-            *shown = new BoxScoreWindow(&window, window.printService());
+            *shown = new BoxScoreWindow(&window, printer);
         }
         BoxScoreWindow* boxWindow = shown->data();
         boxWindow->showBox(std::move(*box));

@@ -1,6 +1,7 @@
 #pragma once
 
-class MainWindow;
+class PrintService;
+class ProgramWindow;
 struct ScoringDesk;
 
 // Statistics > Box Score...: while a game is scored, the box of that game;
@@ -8,4 +9,4 @@ struct ScoringDesk;
 // named in a message box). One Box Score window shows it, opened or
 // brought to the front; while the game it shows is scored it follows each
 // stored at-bat and correction.
-void connectBoxScoreCommand(MainWindow& window, ScoringDesk& desk);
+void connectBoxScoreCommand(ProgramWindow& window, PrintService& printer, ScoringDesk& desk);

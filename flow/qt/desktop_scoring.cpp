@@ -1,14 +1,14 @@
 #include "flow/qt/desktop_scoring.h"
 
-#include "app/menu_marks.h"
-#include "app/qt/main_window.h"
 #include "data/file_names.h"
 #include "flow/game_save.h"
 #include "flow/inning_marks.h"
 #include "flow/live_pages.h"
 #include "flow/qt/score_windows.h"
 #include "flow/scoring_loop.h"
+#include "kit/menu_marks.h"
 #include "kit/qt/dialog_services.h"
+#include "kit/qt/program_window.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "scoring/half_inning.h"
@@ -33,7 +33,7 @@ namespace {
 // Sends the engine's repaints to whatever shows that part.
 class DeskRepaint : public RepaintListener {
 public:
-    MainWindow* window = nullptr;
+    ProgramWindow* window = nullptr;
     TCurrentBatterDialog* panel = nullptr;
     ScorecardWindow* scorecard = nullptr;
     SituationPane* situation = nullptr;
@@ -138,7 +138,7 @@ void showFailure(QWidget* owner, const FileResult& result) {
 }
 
 // A save from the menu says in the status line that it was done, and when.
-void tellSaved(MainWindow& window, const GameDocument& game, const FileResult& result) {
+void tellSaved(ProgramWindow& window, const GameDocument& game, const FileResult& result) {
     if (!result) {
         showFailure(&window, result);
         return;
@@ -155,7 +155,7 @@ void tellSaved(MainWindow& window, const GameDocument& game, const FileResult& r
 // file and its recovery file are what keep the game.
 class LivePagesKeeper {
 public:
-    LivePagesKeeper(MainWindow& window, const GameDocument& game)
+    LivePagesKeeper(ProgramWindow& window, const GameDocument& game)
         : m_window(window), m_game(game) {}
 
     void write() {
@@ -173,13 +173,13 @@ public:
     }
 
 private:
-    MainWindow& m_window;
+    ProgramWindow& m_window;
     const GameDocument& m_game;
     bool m_failureTold = false;
 };
 
 // The menu commands that act on the game while it is scored.
-void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& repaint,
+void connectScoringCommands(ProgramWindow& window, ScoringLoop& loop, DeskRepaint& repaint,
                             LivePagesKeeper& livePages, std::function<void()> modifyAtBat) {
     CommandTable& commands = window.commands();
     const GameDocument& game = loop.context().document;
@@ -213,7 +213,7 @@ void connectScoringCommands(MainWindow& window, ScoringLoop& loop, DeskRepaint& 
     });
 }
 
-void disconnectScoringCommands(MainWindow& window) {
+void disconnectScoringCommands(ProgramWindow& window) {
     for (const Command command : {Command::SaveGame, Command::SaveGameAs, Command::DeleteLastAtBat,
                                   Command::InningMarkForward, Command::InningMarkBackward,
                                   Command::InningMarkDeleteLast, Command::ModifyAtBat}) {
@@ -224,7 +224,7 @@ void disconnectScoringCommands(MainWindow& window) {
 // The first panel of the run stands at the desktop's right edge below the
 // menu, clear of the menu and of the score windows at the bottom; the
 // scorer's own place is kept from then on.
-QPoint firstPanelPosition(const MainWindow& window, const QWidget& panel) {
+QPoint firstPanelPosition(const ProgramWindow& window, const QWidget& panel) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen != nullptr ? screen->availableGeometry() : window.geometry();
     return {desktop.right() - panel.frameGeometry().width() - 5, window.geometry().top() + 40};
@@ -232,7 +232,7 @@ QPoint firstPanelPosition(const MainWindow& window, const QWidget& panel) {
 
 } // namespace
 
-void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game) {
+void scoreGameOnScreen(ProgramWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game) {
     ProgramValues& values = window.values();
     auto* scorecard = dynamic_cast<ScorecardWindow*>(window.scorecardWindow());
     auto* situation = dynamic_cast<SituationPane*>(window.situationPane());

@@ -9,7 +9,7 @@
 
 #include <QPoint>
 
-class MainWindow;
+class ProgramWindow;
 class ScorerPrompts;
 class Sound;
 class TAtBatView;
@@ -35,4 +35,4 @@ struct ScoringDesk {
 // lineup pane inside it, the two score windows at the bottom right, and the
 // menu's scoring commands. Returns when the scorer stops and the game has
 // been written.
-void scoreGameOnScreen(MainWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game);
+void scoreGameOnScreen(ProgramWindow& window, Sound& sound, ScoringDesk& desk, GameDocument& game);

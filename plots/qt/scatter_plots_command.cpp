@@ -1,7 +1,7 @@
 #include "plots/qt/scatter_plots_command.h"
 
-#include "app/qt/main_window.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/qt/program_window.h"
 #include "plots/qt/scatter_plots_dialog.h"
 #include "stats/qt/select_games_dialog.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-bool chooseGames(MainWindow& window, ScoringDesk& desk, std::filesystem::path& folder,
+bool chooseGames(ProgramWindow& window, ScoringDesk& desk, std::filesystem::path& folder,
                  PlotContext& context) {
     if (window.values().gameActive != 0 && desk.game != nullptr) {
         const FileResult saved = desk.saveGame();
@@ -35,15 +35,15 @@ bool chooseGames(MainWindow& window, ScoringDesk& desk, std::filesystem::path& f
 
 } // namespace
 
-void connectScatterPlotsCommand(MainWindow& window, ScoringDesk& desk) {
+void connectScatterPlotsCommand(ProgramWindow& window, PrintService& printer, ScoringDesk& desk) {
     // The folder of the last selection, for the next one.
     auto folder = std::make_shared<std::filesystem::path>(std::filesystem::current_path());
-    window.commands().connect(Command::ScatterPlots, [&window, &desk, folder] {
+    window.commands().connect(Command::ScatterPlots, [&window, &printer, &desk, folder] {
         PlotContext context;
         if (!chooseGames(window, desk, *folder, context)) {
             return;
         }
-        ScatterPlotsDialog plots(&window, context, window.printService());
+        ScatterPlotsDialog plots(&window, context, printer);
         plots.exec();
     });
 }

@@ -1,17 +1,17 @@
 #include "printing/qt/print_commands.h"
 
-#include "app/qt/main_window.h"
 #include "data/game_file.h"
+#include "kit/qt/program_window.h"
 #include "printing/qt/blank_sheets_dialog.h"
 #include "printing/qt/blank_sheets_printout.h"
 #include "printing/qt/print_game_dialog.h"
+#include "printing/qt/print_service.h"
 
 #include <QDir>
 
 namespace {
 
-void printGame(MainWindow& window) {
-    PrintService& printer = window.printService();
+void printGame(ProgramWindow& window, PrintService& printer) {
     PrintGameDialog dialog(&window, printer, QDir::currentPath());
     if (dialog.exec() != kResultOk) {
         return;
@@ -29,18 +29,20 @@ void printGame(MainWindow& window) {
     printer.print(&window, printout);
 }
 
-void printBlankSheets(MainWindow& window) {
-    BlankSheetsDialog dialog(&window, window.printService());
+void printBlankSheets(ProgramWindow& window, PrintService& printer) {
+    BlankSheetsDialog dialog(&window, printer);
     if (dialog.exec() != kResultOk) {
         return;
     }
     BlankSheetsPrintout printout(dialog.pages());
-    window.printService().print(&window, printout);
+    printer.print(&window, printout);
 }
 
 } // namespace
 
-void connectPrintCommands(MainWindow& window) {
-    window.commands().connect(Command::PrintGame, [&window] { printGame(window); });
-    window.commands().connect(Command::PrintBlankSheets, [&window] { printBlankSheets(window); });
+void connectPrintCommands(ProgramWindow& window, PrintService& printer) {
+    window.commands().connect(Command::PrintGame,
+                              [&window, &printer] { printGame(window, printer); });
+    window.commands().connect(Command::PrintBlankSheets,
+                              [&window, &printer] { printBlankSheets(window, printer); });
 }

@@ -1,8 +1,8 @@
 #include "scoring/qt/edit_fielders_dialog.h"
 
-#include "app/sound.h"
 #include "data/at_bat.h"
 #include "kit/qt/pictures.h"
+#include "kit/sound.h"
 #include "resources/picture_geometry.h"
 #include "scoring/qt/instant_choice.h"
 

@@ -1,8 +1,9 @@
 #include "stats/qt/statistics_command.h"
 
-#include "app/qt/main_window.h"
 #include "data/cp1252.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/qt/program_window.h"
+#include "printing/qt/print_service.h"
 #include "stats/accumulate.h"
 #include "stats/qt/pick_team_dialog.h"
 #include "stats/qt/select_games_dialog.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The game being scored is saved and analysed alone, for the club picked.
-bool chooseGameInPlay(MainWindow& window, ScoringDesk& desk, StatsContext& context) {
+bool chooseGameInPlay(ProgramWindow& window, ScoringDesk& desk, StatsContext& context) {
     const FileResult saved = desk.saveGame();
     if (!saved) {
         messageBox(&window, QString::fromStdString(saved.reason()), QStringLiteral("Not Saved"),
@@ -57,10 +58,10 @@ bool accumulateWithProgress(QWidget* parent, StatsContext& context, int showAfte
     return true;
 }
 
-void connectStatisticsCommand(MainWindow& window, ScoringDesk& desk) {
+void connectStatisticsCommand(ProgramWindow& window, PrintService& printer, ScoringDesk& desk) {
     // The folder of the last selection, for the next one.
     auto folder = std::make_shared<std::filesystem::path>(std::filesystem::current_path());
-    window.commands().connect(Command::TeamAndPlayerStats, [&window, &desk, folder] {
+    window.commands().connect(Command::TeamAndPlayerStats, [&window, &printer, &desk, folder] {
         StatsContext context;
         const bool chosen = window.values().gameActive != 0 && desk.game != nullptr
                                 ? chooseGameInPlay(window, desk, context)
@@ -68,10 +69,10 @@ void connectStatisticsCommand(MainWindow& window, ScoringDesk& desk) {
         if (!chosen || !accumulateWithProgress(&window, context)) {
             return;
         }
-        TStatsDialog statistics(&window, context, window.printService());
+        TStatsDialog statistics(&window, context, printer);
         if (statistics.exec() == TStatsDialog::kPrintResult) {
             StatsPrintout printout(context);
-            window.printService().print(&window, printout);
+            printer.print(&window, printout);
         }
     });
 }

@@ -2,7 +2,8 @@
 
 #include "stats/stats_context.h"
 
-class MainWindow;
+class PrintService;
+class ProgramWindow;
 class QWidget;
 struct ScoringDesk;
 
@@ -10,7 +11,7 @@ struct ScoringDesk;
 // (saved first) for the club picked in "Pick Team"; otherwise the games and
 // the club chosen in "Select Applicable Games To Analyze". The games are
 // read, the Statistics window shows the tables, and its Print prints them.
-void connectStatisticsCommand(MainWindow& window, ScoringDesk& desk);
+void connectStatisticsCommand(ProgramWindow& window, PrintService& printer, ScoringDesk& desk);
 
 // Reads every game of the context and builds its tables. When that takes
 // longer than `showAfterMs`, a box shows how many games have been read and

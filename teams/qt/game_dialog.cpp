@@ -1,9 +1,9 @@
 #include "teams/qt/game_dialog.h"
 
-#include "app/sound.h"
 #include "data/game_file.h"
 #include "data/qt/record_text.h"
 #include "kit/qt/pictures.h"
+#include "kit/sound.h"
 #include "teams/game_setup.h"
 #include "teams/qt/dialog_prompts.h"
 #include "teams/qt/team_dialog.h"

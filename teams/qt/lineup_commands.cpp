@@ -1,6 +1,6 @@
 #include "teams/qt/lineup_commands.h"
 
-#include "app/qt/main_window.h"
+#include "kit/qt/program_window.h"
 #include "teams/courtesy_players.h"
 #include "teams/qt/add_player_dialog.h"
 #include "teams/qt/courtesy_dialogs.h"
@@ -16,7 +16,7 @@ constexpr Command kLineupCommands[] = {Command::Substitutions,    Command::Modif
 
 } // namespace
 
-void connectLineupCommands(MainWindow& window, ScoringContext& context, AtBat& working) {
+void connectLineupCommands(ProgramWindow& window, ScoringContext& context, AtBat& working) {
     CommandTable& commands = window.commands();
     commands.connect(Command::Substitutions, [&window, &context, &working] {
         TPositionsDialog dialog(&window, context, working);
@@ -60,7 +60,7 @@ void connectLineupCommands(MainWindow& window, ScoringContext& context, AtBat& w
     });
 }
 
-void disconnectLineupCommands(MainWindow& window) {
+void disconnectLineupCommands(ProgramWindow& window) {
     for (const Command command : kLineupCommands) {
         window.commands().connect(command, {});
     }

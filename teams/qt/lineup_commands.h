@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class ProgramWindow;
 struct AtBat;
 struct ScoringContext;
 
@@ -9,5 +9,5 @@ struct ScoringContext;
 // Runner (121), Undo Substitution (122) and Courtesy Batter (123) open their
 // dialogs on `context`'s game and on `working`, the at-bat being scored.
 // Both outlive the connection; disconnect when scoring ends.
-void connectLineupCommands(MainWindow& window, ScoringContext& context, AtBat& working);
-void disconnectLineupCommands(MainWindow& window);
+void connectLineupCommands(ProgramWindow& window, ScoringContext& context, AtBat& working);
+void disconnectLineupCommands(ProgramWindow& window);

@@ -1,8 +1,8 @@
 #include "teams/qt/roster_dialog.h"
 
-#include "app/sound.h"
 #include "data/qt/record_text.h"
 #include "kit/qt/pictures.h"
+#include "kit/sound.h"
 
 #include <QCheckBox>
 #include <QComboBox>

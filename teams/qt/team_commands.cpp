@@ -1,12 +1,12 @@
 #include "teams/qt/team_commands.h"
 
-#include "app/qt/main_window.h"
 #include "data/file_names.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
 #include "data/team_import.h"
 #include "flow/game_recovery.h"
 #include "kit/qt/dialog_services.h"
+#include "kit/qt/program_window.h"
 #include "teams/qt/dialog_prompts.h"
 #include "teams/qt/game_dialog.h"
 #include "teams/qt/team_dialog.h"
@@ -41,7 +41,7 @@ void saveNewTeam(QWidget* owner, Team& team) {
     }
 }
 
-void newTeam(MainWindow& window, Sound& sound) {
+void newTeam(ProgramWindow& window, Sound& sound) {
     Team team;
     TTeamDialog dialog(&window, team, true, sound);
     if (dialog.exec() == kResultOk) {
@@ -52,7 +52,8 @@ void newTeam(MainWindow& window, Sound& sound) {
 // Only a file that is not there yet starts an empty team, and only when the
 // scorer named it in the file dialog; one that cannot be read must not be
 // overwritten by it.
-void editTeamFile(MainWindow& window, Sound& sound, const std::string& path, bool newWhenMissing) {
+void editTeamFile(ProgramWindow& window, Sound& sound, const std::string& path,
+                  bool newWhenMissing) {
     Team team;
     const auto read = readTeamFile(team, path);
     if (!read && !(newWhenMissing && read.status() == FileResult::Status::Missing)) {
@@ -68,7 +69,7 @@ void editTeamFile(MainWindow& window, Sound& sound, const std::string& path, boo
     }
 }
 
-void editTeam(MainWindow& window, Sound& sound) {
+void editTeam(ProgramWindow& window, Sound& sound) {
     const auto path = chooseFile(&window, QStringLiteral("Open Team File"), QStringLiteral("*.tem"),
                                  FileDialogPurpose::Open);
     if (path) {
@@ -76,7 +77,7 @@ void editTeam(MainWindow& window, Sound& sound) {
     }
 }
 
-void importTeam(MainWindow& window) {
+void importTeam(ProgramWindow& window) {
     const auto path = chooseFile(&window, QStringLiteral("Import Team ..."),
                                  QStringLiteral("*.txt"), FileDialogPurpose::Open);
     if (!path) {
@@ -105,7 +106,7 @@ bool writeGame(QWidget* owner, GameDocument& game, const std::string& path, Prog
     return written.ok();
 }
 
-void scoreGame(MainWindow& window, GameDocument& game, const StartScoring& startScoring) {
+void scoreGame(ProgramWindow& window, GameDocument& game, const StartScoring& startScoring) {
     if (!startScoring) {
         return;
     }
@@ -117,7 +118,7 @@ void scoreGame(MainWindow& window, GameDocument& game, const StartScoring& start
     window.update();
 }
 
-void newGame(MainWindow& window, Sound& sound, const StartScoring& startScoring) {
+void newGame(ProgramWindow& window, Sound& sound, const StartScoring& startScoring) {
     GameDocument game;
     TGameDialog dialog(&window, game, window.values(), sound);
     const int result = dialog.exec();
@@ -138,7 +139,7 @@ void newGame(MainWindow& window, Sound& sound, const StartScoring& startScoring)
     }
 }
 
-void editGameFile(MainWindow& window, Sound& sound, const StartScoring& startScoring,
+void editGameFile(ProgramWindow& window, Sound& sound, const StartScoring& startScoring,
                   const std::string& gamePath, bool newWhenMissing) {
     GameDocument game;
     ProgramValues& values = window.values();
@@ -169,7 +170,7 @@ void editGameFile(MainWindow& window, Sound& sound, const StartScoring& startSco
     }
 }
 
-void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring) {
+void editGame(ProgramWindow& window, Sound& sound, const StartScoring& startScoring) {
     const auto path = chooseFile(&window, QStringLiteral("Open Game File"), QStringLiteral("*.gam"),
                                  FileDialogPurpose::Open);
     if (path) {
@@ -179,7 +180,7 @@ void editGame(MainWindow& window, Sound& sound, const StartScoring& startScoring
 
 } // namespace
 
-void openFileGiven(MainWindow& window, Sound& sound, const StartScoring& startScoring,
+void openFileGiven(ProgramWindow& window, Sound& sound, const StartScoring& startScoring,
                    const std::string& path) {
     switch (kindOfFileName(path)) {
     case FileKind::Game:
@@ -197,7 +198,7 @@ void openFileGiven(MainWindow& window, Sound& sound, const StartScoring& startSc
                QStringLiteral("Cannot Read File"), kBoxOk | kIconExclamation);
 }
 
-void connectTeamAndGameCommands(MainWindow& window, Sound& sound, StartScoring startScoring) {
+void connectTeamAndGameCommands(ProgramWindow& window, Sound& sound, StartScoring startScoring) {
     CommandTable& commands = window.commands();
     commands.connect(Command::NewTeam, [&window, &sound] { newTeam(window, sound); });
     commands.connect(Command::EditTeam, [&window, &sound] { editTeam(window, sound); });

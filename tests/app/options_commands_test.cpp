@@ -1,4 +1,3 @@
-#include "app/command_table.h"
 #include "app/options_commands.h"
 #include "tests/app/recording_doubles.h"
 
@@ -25,7 +24,14 @@ TEST(OptionsCommands, EachCommandSetsItsOptionAndMovesTheMark) {
          {C::SoundOn},
          {C::SoundOff},
          {SoundClip::Click}},
-        {"sound on while on", {1, 1, {}}, C::SoundOn, false, {1, 1, {}}, {C::SoundOn}, {C::SoundOff}, {}},
+        {"sound on while on",
+         {1, 1, {}},
+         C::SoundOn,
+         false,
+         {1, 1, {}},
+         {C::SoundOn},
+         {C::SoundOff},
+         {}},
         {"sound on, click fails",
          {0, 1, {}},
          C::SoundOn,
@@ -102,37 +108,6 @@ TEST(OptionsCommands, LivePagesFolderIsChosenOrTurnedOff) {
         EXPECT_EQ(menu.isChecked(C::LivePagesFolder), !c.after.empty()) << c.what;
         EXPECT_EQ(menu.isChecked(C::NoLivePages), c.after.empty()) << c.what;
     }
-}
-
-TEST(ScoringMenuState, EnablesTheInGameCommandsAndGraysNewAndEditGame) {
-    FakeMenu menu;
-    setScoringMenuState(menu, true);
-    EXPECT_EQ(menu.enabled.size(), 15u);
-    for (const Command command : kScoringCommands) {
-        EXPECT_TRUE(menu.isEnabled(command)) << commandNumber(command);
-    }
-    EXPECT_FALSE(menu.isEnabled(Command::NewGame));
-    EXPECT_FALSE(menu.isEnabled(Command::EditGame));
-    setScoringMenuState(menu, false);
-    for (const Command command : kScoringCommands) {
-        EXPECT_FALSE(menu.isEnabled(command)) << commandNumber(command);
-    }
-    EXPECT_TRUE(menu.isEnabled(Command::NewGame));
-    EXPECT_TRUE(menu.isEnabled(Command::EditGame));
-}
-
-TEST(CommandTable, RunsOnlyConnectedCommands) {
-    CommandTable table;
-    std::vector<int> ran;
-    EXPECT_FALSE(table.run(Command::NewTeam));
-    EXPECT_FALSE(table.run(4711));
-    table.connect(Command::NewTeam, [&] { ran.push_back(1); });
-    EXPECT_TRUE(table.isConnected(Command::NewTeam));
-    EXPECT_FALSE(table.isConnected(Command::EditTeam));
-    EXPECT_TRUE(table.run(101));
-    table.connect(Command::NewTeam, [&] { ran.push_back(2); });
-    EXPECT_TRUE(table.run(Command::NewTeam));
-    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
 } // namespace

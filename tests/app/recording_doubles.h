@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/menu_marks.h"
-#include "app/sound.h"
 #include "app/sound_device.h"
+#include "kit/sound.h"
+#include "tests/kit/fake_menu.h"
 
-#include <map>
 #include <vector>
 
 // A sound device that keeps what it was asked to play and fails on demand.
@@ -45,18 +44,4 @@ public:
 
 private:
     GameSettings* m_settings;
-};
-
-class FakeMenu final : public MenuMarks {
-public:
-    void setEnabled(Command command, bool on) override { enabled[command] = on; }
-    void setChecked(Command command, bool on) override { checked[command] = on; }
-    bool isEnabled(Command command) const override {
-        return !enabled.contains(command) || enabled.at(command);
-    }
-    bool isChecked(Command command) const override {
-        return checked.contains(command) && checked.at(command);
-    }
-    std::map<Command, bool> enabled;
-    std::map<Command, bool> checked;
 };

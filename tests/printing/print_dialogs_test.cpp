@@ -1,7 +1,7 @@
 #include "app/qt/main_window.h"
-#include "app/sound.h"
 #include "data/game_file.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/sound.h"
 #include "plots/plot_layout.h"
 #include "plots/qt/plot_view.h"
 #include "plots/qt/scatter_plots_command.h"
@@ -58,7 +58,7 @@ struct PrintingWindow {
                                        ++jobs;
                                        return pdf;
                                    }}) {
-        connectPrintCommands(window);
+        connectPrintCommands(window, window.printService());
     }
 
     QString pdf;
@@ -204,7 +204,7 @@ private slots:
         QDir::setCurrent(QString::fromStdString(folder.path().string()));
         PrintingWindow printing(folder);
         ScoringDesk desk;
-        connectScatterPlotsCommand(printing.window, desk);
+        connectScatterPlotsCommand(printing.window, printing.window.printService(), desk);
         QString selection;
         int batters = 0;
         QString pitcher;

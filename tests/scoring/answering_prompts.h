@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sound.h"
+#include "kit/sound.h"
 #include "scoring/scorer_prompts.h"
 
 #include <deque>

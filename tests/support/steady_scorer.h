@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/sound.h"
 #include "data/game_file.h"
 #include "flow/game_save.h"
 #include "flow/inning_marks.h"
 #include "flow/pitcher_line.h"
 #include "flow/scoring_loop.h"
+#include "kit/sound.h"
 #include "scorecard/current_score.h"
 #include "scorecard/lineup_slots.h"
 #include "scorecard/scorecard_layout.h"

@@ -2,7 +2,7 @@
 // exactly: a ball in the glove, a click, a bugle call, a buzzer, the crack
 // of the bat, a crowd and the organ's start-up tune.
 
-#include "app/sound.h"
+#include "kit/sound.h"
 #include "tools/resgen/resgen.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "app/qt/main_window.h"
-#include "app/sound.h"
 #include "box/box_score.h"
 #include "box/box_text.h"
 #include "box/qt/box_score_command.h"
 #include "data/game_file.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/sound.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "support/modal_driver.h"
@@ -84,7 +84,7 @@ private:
         const QString pdf = QString::fromStdString(m_folder->file("box.pdf"));
         setup.pdfChooser = [pdf](QWidget*, const QString&) { return pdf; };
         auto window = std::make_unique<MainWindow>(std::move(setup));
-        connectBoxScoreCommand(*window, m_desk);
+        connectBoxScoreCommand(*window, window->printService(), m_desk);
         return window;
     }
 

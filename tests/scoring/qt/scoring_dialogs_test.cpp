@@ -1,5 +1,5 @@
-#include "app/sound.h"
 #include "dialog_clicks.h"
+#include "kit/sound.h"
 #include "resources/picture_geometry.h"
 #include "scoring/qt/batter_out_dialog.h"
 #include "scoring/qt/edit_fielders_dialog.h"

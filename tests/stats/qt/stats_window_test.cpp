@@ -1,7 +1,7 @@
 #include "app/qt/main_window.h"
-#include "app/sound.h"
 #include "data/game_file.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/sound.h"
 #include "printing/qt/print_service.h"
 #include "stats/accumulate.h"
 #include "stats/qt/statistics_command.h"
@@ -392,7 +392,7 @@ struct StatisticsDesk {
           }()) {
         const auto started = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
-        connectStatisticsCommand(window, desk);
+        connectStatisticsCommand(window, window.printService(), desk);
         std::filesystem::current_path(started);
     }
 

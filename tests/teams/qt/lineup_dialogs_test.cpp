@@ -1,6 +1,6 @@
 #include "app/qt/main_window.h"
-#include "app/sound.h"
 #include "flow/qt/desktop_scoring.h"
+#include "kit/sound.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "scoring/qt/current_batter_dialog.h"

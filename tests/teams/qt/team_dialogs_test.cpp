@@ -1,7 +1,7 @@
 #include "app/qt/main_window.h"
-#include "app/sound.h"
 #include "data/team_file.h"
 #include "kit/qt/dialog_services.h"
+#include "kit/sound.h"
 #include "support/command_run.h"
 #include "support/modal_driver.h"
 #include "support/sample_records.h"

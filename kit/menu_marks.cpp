@@ -1,4 +1,4 @@
-#include "app/menu_marks.h"
+#include "kit/menu_marks.h"
 
 void setScoringMenuState(MenuMarks& menu, bool scoring) {
     for (const Command command : kScoringCommands) {

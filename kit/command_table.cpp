@@ -1,4 +1,4 @@
-#include "app/command_table.h"
+#include "kit/command_table.h"
 
 void CommandTable::connect(Command command, Handler handler) {
     m_handlers[commandNumber(command)] = std::move(handler);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commands.h"
+#include "kit/commands.h"
 
 // Grays, enables and checks menu items by command number. The main window's
 // menu implements it; other parts change item states only through it.
