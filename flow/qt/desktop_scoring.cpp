@@ -5,6 +5,7 @@
 #include "flow/inning_marks.h"
 #include "flow/live_pages.h"
 #include "flow/qt/score_windows.h"
+#include "flow/qt/scoring_dialog_prompts.h"
 #include "flow/scoring_loop.h"
 #include "kit/menu_marks.h"
 #include "kit/qt/dialog_services.h"
@@ -18,7 +19,6 @@
 #include "scoring/qt/on_base_dialog.h"
 #include "scoring/qt/runner_advance_dialog.h"
 #include "scoring/qt/runner_out_dialog.h"
-#include "scoring/qt/scoring_dialog_prompts.h"
 #include "scoring/scorer_prompts.h"
 #include "teams/qt/lineup_commands.h"
 

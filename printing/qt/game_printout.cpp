@@ -5,7 +5,7 @@
 #include "kit/qt/text_placement.h"
 #include "printing/sheet_texts.h"
 #include "resources/picture_geometry.h"
-#include "scorecard/qt/cell_shorthand_painter.h"
+#include "scoring/qt/cell_shorthand_painter.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -3,7 +3,7 @@
 #include "kit/qt/flood_fill.h"
 #include "kit/qt/pictures.h"
 #include "resources/picture_geometry.h"
-#include "scorecard/qt/cell_shorthand_painter.h"
+#include "scoring/qt/cell_shorthand_painter.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include "kit/qt/flood_fill.h"
 #include "kit/qt/pictures.h"
 #include "kit/qt/text_placement.h"
-#include "scorecard/qt/cell_shorthand_painter.h"
+#include "scoring/qt/cell_shorthand_painter.h"
 
 #include <QPainter>
 

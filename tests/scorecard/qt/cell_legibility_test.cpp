@@ -1,8 +1,8 @@
 #include "kit/qt/text_placement.h"
-#include "scorecard/qt/scorecard_cell_texts.h"
 #include "scorecard/qt/scorecard_window.h"
 #include "scorecard/qt/situation_pane.h"
 #include "scoring/qt/at_bat_painter.h"
+#include "scoring/qt/scorecard_cell_texts.h"
 #include "support/sample_records.h"
 
 #include <QtTest>

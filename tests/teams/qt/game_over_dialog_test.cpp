@@ -1,5 +1,5 @@
 #include "flow/game_over.h"
-#include "scoring/qt/scoring_dialog_prompts.h"
+#include "flow/qt/scoring_dialog_prompts.h"
 #include "support/modal_driver.h"
 #include "support/sample_records.h"
 #include "teams/qt/game_over_dialog.h"

@@ -1,11 +1,11 @@
-#include "dialog_clicks.h"
+#include "flow/qt/scoring_dialog_prompts.h"
 #include "scoring/current_batter_session.h"
 #include "scoring/half_inning.h"
 #include "scoring/qt/batter_out_dialog.h"
+#include "scoring/qt/dialog_clicks.h"
 #include "scoring/qt/modify_at_bat_dialog.h"
 #include "scoring/qt/on_base_dialog.h"
 #include "scoring/qt/runner_advance_dialog.h"
-#include "scoring/qt/scoring_dialog_prompts.h"
 #include "support/sample_records.h"
 
 #include <QCheckBox>

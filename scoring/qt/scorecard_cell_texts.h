@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/qt/measured_font.h"
-#include "scorecard/qt/cell_geometry.h"
 #include "data/at_bat.h"
+#include "kit/qt/measured_font.h"
+#include "scoring/qt/cell_geometry.h"
 
 #include <vector>
 

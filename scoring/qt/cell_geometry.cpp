@@ -1,4 +1,4 @@
-#include "scorecard/qt/cell_geometry.h"
+#include "scoring/qt/cell_geometry.h"
 
 #include "kit/qt/text_placement.h"
 #include "resources/picture_geometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scorecard/qt/cell_geometry.h"
 #include "data/at_bat.h"
+#include "scoring/qt/cell_geometry.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "scorecard/qt/scorecard_cell_texts.h"
+#include "scoring/qt/scorecard_cell_texts.h"
 
 #include "kit/qt/fitted_text.h"
 #include "kit/qt/measured_font.h"

@@ -1,9 +1,9 @@
-#include "scorecard/qt/cell_shorthand_painter.h"
+#include "scoring/qt/cell_shorthand_painter.h"
 
 #include "kit/qt/whole_pixels.h"
-#include "scorecard/qt/scorecard_cell_texts.h"
 #include "scoring/batter_out.h"
 #include "scoring/on_base.h"
+#include "scoring/qt/scorecard_cell_texts.h"
 
 #include <algorithm>
 #include <map>

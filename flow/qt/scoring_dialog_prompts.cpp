@@ -1,4 +1,4 @@
-#include "scoring/qt/scoring_dialog_prompts.h"
+#include "flow/qt/scoring_dialog_prompts.h"
 
 #include "scoring/qt/edit_fielders_dialog.h"
 #include "scoring/qt/indicate_fielder_dialog.h"
