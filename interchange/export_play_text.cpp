@@ -50,6 +50,15 @@ std::string fieldersOf(const AtBat& atBat) {
     return chainOf(atBat.fielders, atBat.fielderCount);
 }
 
+std::string throwSpoiledOn(const AtBat& atBat, int erring) {
+    const int count = std::min<int>(atBat.assistCount, kMaxFielders);
+    if (count < 2 ||
+        positionNumber(atBat.assists[static_cast<std::size_t>(count - 1)].position) != erring) {
+        return {};
+    }
+    return chainOf(atBat.assists, static_cast<int16_t>(count - 1));
+}
+
 // The pitches up to the second strike, where a pinch hitter comes in to
 // take over the strikeout; the whole when they never reach it.
 std::size_t GameWriter::secondStrike(const std::string& pitches) {
@@ -163,6 +172,11 @@ std::pair<std::string, bool> GameWriter::basicPlay(const AtBat& atBat) {
             return {"K+WP", false};
         case ReachCode::DroppedThirdStrikePassedBall:
             return {"K+PB", false};
+        case ReachCode::AssistWithError:
+            if (!erring.empty()) {
+                return {throwSpoiledOn(atBat, erring[0] - '0') + "E" + erring + where, true};
+            }
+            [[fallthrough]];
         default:
             return {"E" + (erring.empty() ? std::string("1") : erring) + where, true};
         }

@@ -215,8 +215,11 @@ bool GameWriter::battedInByDefault(const AtBat& atBat, int fromBase) {
                atBat.outCode != OutCode::StrikeOutLooking;
     }
     switch (atBat.reachCode) {
-    case ReachCode::Error:
+    // A throw the error spoiled ("3E1") reads as a fielded ball: its runs
+    // are batted in unless the advance says otherwise.
     case ReachCode::AssistWithError:
+        return true;
+    case ReachCode::Error:
     case ReachCode::SacrificeWithError:
         return fromBase == 3;
     case ReachCode::BaseOnBalls:

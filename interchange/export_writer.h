@@ -30,6 +30,10 @@ std::string baseText(int base);
 std::string chainOf(const std::array<FielderEntry, kMaxFielders>& fielders, int16_t count);
 std::string chainAfter(const std::string& before, const std::string& chain);
 std::string fieldersOf(const AtBat& atBat);
+// The throw an error by the fielder at `erring` spoiled, as the record's
+// assists keep it (the erring fielder last): the "5" of "5E3" or "(5E4)";
+// empty when the record keeps no such throw.
+std::string throwSpoiledOn(const AtBat& atBat, int erring);
 
 class GameWriter {
 public:

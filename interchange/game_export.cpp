@@ -327,18 +327,21 @@ void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& 
         }
         std::string advance = std::to_string(base) + "-" + baseText(to);
         // An error charged on his record at a base this play gave him;
-        // read back, a run scoring on it is batted in only when it says so.
+        // read back, a run scoring on it ("(E4)") is batted in only when it
+        // says so, unless a throw the error spoiled comes with it ("(5E4)").
         bool onError = false;
+        bool creditedAsRead = battedIn;
         for (int reached = base; reached < to && !onError; ++reached) {
             const int erring =
                 positionNumber(runner.errorFielders[static_cast<std::size_t>(reached)].position);
             if (erring >= 1 && erring <= 9) {
-                advance += "(E" + std::to_string(erring) + ")";
+                const std::string thrown = throwSpoiledOn(runner, erring);
+                advance += "(" + thrown + "E" + std::to_string(erring) + ")";
                 onError = true;
+                creditedAsRead = battedIn && !thrown.empty();
             }
         }
         if (to == 4) {
-            const bool creditedAsRead = battedIn && !onError;
             if (runner.earned == 0) {
                 advance += "(UR)";
             }

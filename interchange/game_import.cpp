@@ -771,10 +771,17 @@ private:
             } else if (std::any_of(
                            play.putouts.begin(), play.putouts.end(),
                            [](const FieldedPutout& p) { return p.runner == 0 && p.error; })) {
-                // Safe at first on the fielders' misplay ("5E3"); an error on
-                // a later throw ("64(1).B-2(E4/TH)") gives him second only.
-                onBase(play.sacrificeHit || play.sacrificeFly ? ReachCode::SacrificeWithError
-                                                              : ReachCode::Error);
+                // Safe at first on the fielders' misplay ("5E3", the throw
+                // the thrower's assist); an error on a later throw
+                // ("64(1).B-2(E4/TH)") gives him second only.
+                if (play.sacrificeHit || play.sacrificeFly) {
+                    onBase(ReachCode::SacrificeWithError);
+                } else if (const auto thrown = throwSpoiledBy(batter.fielders); !thrown.empty()) {
+                    m_prompts.batterFielders = thrown;
+                    onBase(ReachCode::AssistWithError);
+                } else {
+                    onBase(ReachCode::Error);
+                }
             } else {
                 onBase(ReachCode::FieldersChoice);
             }
@@ -813,27 +820,18 @@ private:
     // ("2X3(5E4)": the third baseman) have their assists, kept as On Base's
     // Assist With Error keeps them: the erring fielder last, uncredited.
     void creditThrowsBeforeError(const std::string& chain, AtBat& runner) {
-        const auto at = chain.find('E');
-        if (at == std::string::npos || at == 0 || at + 1 >= chain.size() ||
-            runner.assistCount != 0) {
+        const std::vector<PositionCode> throwers = throwSpoiledBy(chain);
+        if (throwers.empty() || runner.assistCount != 0) {
             return;
         }
-        std::string fielders = chain.substr(0, at);
-        fielders += chain[at + 1];
-        if (fielders.size() > static_cast<std::size_t>(kMaxFielders) ||
-            !std::all_of(fielders.begin(), fielders.end(),
-                         [](char c) { return c >= '1' && c <= '9'; })) {
-            return;
-        }
-        for (std::size_t k = 0; k < fielders.size(); ++k) {
-            const auto position = static_cast<PositionCode>(fielders[k] - '0');
-            FielderEntry entry = fielderEntry(m_context, runner, position);
-            if (k + 1 == fielders.size()) {
+        for (std::size_t k = 0; k < throwers.size(); ++k) {
+            FielderEntry entry = fielderEntry(m_context, runner, throwers[k]);
+            if (k + 1 == throwers.size()) {
                 entry.name = PlayerName{};
             }
             runner.assists[k] = entry;
         }
-        runner.assistCount = static_cast<int16_t>(fielders.size());
+        runner.assistCount = static_cast<int16_t>(throwers.size());
     }
 
     // Whatever the engine's questions did not settle: the runners' own

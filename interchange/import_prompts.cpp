@@ -40,6 +40,24 @@ std::vector<PositionCode> fieldersOf(const std::string& chain) {
     return handled;
 }
 
+std::vector<PositionCode> throwSpoiledBy(const std::string& chain) {
+    const auto at = chain.find('E');
+    if (at == std::string::npos || at == 0 || at + 1 >= chain.size()) {
+        return {};
+    }
+    const std::string fielders = chain.substr(0, at) + chain[at + 1];
+    if (fielders.size() > static_cast<std::size_t>(kMaxFielders) ||
+        !std::all_of(fielders.begin(), fielders.end(),
+                     [](char c) { return c >= '1' && c <= '9'; })) {
+        return {};
+    }
+    std::vector<PositionCode> positions;
+    for (const char fielder : fielders) {
+        positions.push_back(static_cast<PositionCode>(fielder - '0'));
+    }
+    return positions;
+}
+
 void ImportPrompts::clear() {
     runners.clear();
     batterFielders.clear();

@@ -62,3 +62,9 @@ private:
 // erring fielder after 'E' is left out, unknown fielders ('?') too, and a
 // fielder already in the chain before is not repeated but as the last.
 std::vector<PositionCode> fieldersOf(const std::string& chain);
+
+// The throw an error spoiled ("5E3", "2X3(5E4)"): the fielders before the
+// 'E' and the erring fielder last, as On Base's Assist With Error keeps
+// them; empty when nobody threw before the error ("E6") or the chain is not
+// all known fielders within an at-bat's four.
+std::vector<PositionCode> throwSpoiledBy(const std::string& chain);

@@ -540,17 +540,33 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
 }
 
 // A throw that would have put the runner out but for the error is an assist
-// (FC5/G.2X3(5E4): the third baseman's, the error the second baseman's).
+// (FC5/G.2X3(5E4): the third baseman's, the error the second baseman's), and
+// so is the throw to first the batter was safe on (5E3: the third baseman's,
+// the error the first baseman's), also when read back from the export.
 TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
-    const ImportedGame game = importedSmall(
-        smallGame("play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,FC5/G.2X3(5E4)\n"
-                  "play,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n"
-                  "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
-    const StatsContext home = statisticsOf(game.document, "HOM");
-    EXPECT_EQ(rowNamed(home.batting, "Hom Player 5").A, 1);
-    EXPECT_EQ(rowNamed(home.batting, "Hom Player 5").PO, 0);
-    EXPECT_EQ(rowNamed(home.batting, "Hom Player 4").E, 1);
-    EXPECT_EQ(rowNamed(home.batting, "Hom Player 4").PO, 0);
+    const struct {
+        const char* plays;
+        const char* thrower;
+        const char* erring;
+    } cases[] = {
+        {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,FC5/G.2X3(5E4)\nplay,1,0,v3,00,X,7/F\n",
+         "Hom Player 5", "Hom Player 4"},
+        {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,5E3/G\nplay,1,0,v3,00,X,7/F\n", "Hom Player 5",
+         "Hom Player 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string(c.plays) +
+                      "play,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n"
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const StatsContext home = statisticsOf(document, "HOM");
+            expectFieldingCredits(home, {{c.thrower, 0, 1}, {c.erring, 0, 0}});
+            EXPECT_EQ(rowNamed(home.batting, c.erring).E, 1);
+        }
+    }
 }
 
 // A rundown in which the pitcher handled the ball twice (POCS2(13162)): each
