@@ -1,5 +1,7 @@
 #include "data/play_codes.h"
 
+#include <algorithm>
+
 bool reachAddsPitch(ReachCode code) {
     switch (code) {
     case ReachCode::DroppedThirdStrikeWildPitch:
@@ -36,4 +38,18 @@ bool outAddsPitch(OutCode code) {
 bool outFillsStrikes(OutCode code) {
     return code == OutCode::StrikeOutSwinging || code == OutCode::StrikeOutLooking ||
            code == OutCode::BuntFoul || code == OutCode::DroppedThirdStrikeOut;
+}
+
+int listedPitches(const AtBat& atBat) {
+    const int count = std::clamp(atBat.actionCount(), 0, kMaxActions);
+    return static_cast<int>(std::count_if(
+        atBat.actions.begin(), atBat.actions.begin() + count, [](ScoringAction action) {
+            return action == ScoringAction::Strike || action == ScoringAction::Ball ||
+                   action == ScoringAction::Foul;
+        }));
+}
+
+bool countsInterferedPitch(const AtBat& atBat) {
+    return atBat.onBase != 0 && atBat.reachCode == ReachCode::Interference &&
+           atBat.pitches > listedPitches(atBat);
 }

@@ -2,6 +2,7 @@
 // location, the codes of bases and putouts, and the pitch sequence and count
 // of his turn.
 
+#include "data/play_codes.h"
 #include "interchange/export_writer.h"
 #include "interchange/hit_locations.h"
 
@@ -162,7 +163,7 @@ std::pair<std::string, bool> GameWriter::basicPlay(const AtBat& atBat) {
         case ReachCode::HitByPitch:
             return {"HP", false};
         case ReachCode::Interference:
-            return {"C/E2", false};
+            return {"C/E2", countsInterferedPitch(atBat)};
         case ReachCode::FieldersChoice:
             return {"FC" + fielder + where, true};
         case ReachCode::SacrificeWithError:
@@ -193,6 +194,8 @@ std::pair<std::string, bool> GameWriter::basicPlay(const AtBat& atBat) {
         return {"K", false};
     case OutCode::DroppedThirdStrikeOut:
         return {"K" + (chain.size() > 1 ? chain : std::string()), false};
+    case OutCode::Interference:
+        return {outs + "/BINT", false};
     case OutCode::GroundOut:
         return out("/G");
     case OutCode::BuntOut:

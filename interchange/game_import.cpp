@@ -96,6 +96,12 @@ OutCode batterOutCode(const Play& play, const PlayOutcome& outcome) {
         return play.groundDoublePlay ? OutCode::GroundedIntoDoublePlay : OutCode::DoublePlay;
     }
     const std::string& chain = outcome.fate[0].fielders;
+    // Out for interfering with the catcher on a pitch, no ball in play
+    // (2/BINT): the Batter Out dialog's Interference, which adds no pitch.
+    if (chain == "2" && play.trajectory == ' ' &&
+        std::find(play.modifiers.begin(), play.modifiers.end(), "BINT") != play.modifiers.end()) {
+        return OutCode::Interference;
+    }
     char trajectory = play.trajectory;
     if (trajectory == ' ') {
         trajectory = chain.size() > 1 ? 'G' : 'F';
@@ -438,6 +444,7 @@ private:
         if (endsTurn) {
             enterBatterPlay(play, outcome);
             takeBackUnpitchedBalls(record.field(5));
+            countInterferedPitch(record.field(5));
         }
         settleRunners(play, outcome, runners);
         if (endsTurn) {
@@ -677,6 +684,17 @@ private:
         const auto unpitched =
             static_cast<int16_t>(std::count(pitches.begin(), pitches.end(), 'V'));
         batter.pitches = static_cast<int16_t>(std::max(0, batter.pitches - unpitched));
+    }
+
+    // The catcher interfered with the batter's swing at the last pitch
+    // ("CFBFX", C/E2): the panel's Interference counts no pitch, but the
+    // file shows this one thrown, put in play as far as the pitcher goes.
+    void countInterferedPitch(const std::string& pitches) {
+        AtBat& batter = working();
+        if (batter.onBase != 0 && batter.reachCode == ReachCode::Interference && !pitches.empty() &&
+            (pitches.back() == 'X' || pitches.back() == 'Y')) {
+            ++batter.pitches;
+        }
     }
 
     // Interference is the fielder's error ("C/E2": the catcher's), charged

@@ -2,6 +2,7 @@
 
 #include "data/game_file.h"
 #include "data/in_parallel.h"
+#include "data/play_codes.h"
 #include "scoring/turn_of_base.h"
 #include "scoring/turn_of_out.h"
 #include "stats/charged_runners.h"
@@ -82,8 +83,10 @@ int strikesThrown(const AtBat& atBat) {
             }
         }
     }
-    // The ball put in play was one more strike for the pitcher.
-    if (PutBallInPlay(atBat)) {
+    // The ball put in play was one more strike for the pitcher, and so was
+    // the pitch the batter offered at when the catcher interfered, where the
+    // record counts it.
+    if (PutBallInPlay(atBat) || countsInterferedPitch(atBat)) {
         ++thrown;
     }
     if (atBat.strikes == 3 && counted < 3) {
@@ -107,7 +110,8 @@ bool firstPitchStrike(const AtBat& atBat) {
     case ScoringAction::Out:
         return true;
     case ScoringAction::OnBase:
-        return !isReach(atBat,
+        return countsInterferedPitch(atBat) ||
+               !isReach(atBat,
                         {ReachCode::BaseOnBalls, ReachCode::IntentionalWalk, ReachCode::HitByPitch,
                          ReachCode::AwardedBase, ReachCode::Interference});
     default:

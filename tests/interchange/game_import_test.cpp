@@ -506,6 +506,38 @@ TEST(SmallGames, AnIntentionalWalkCountsOnlyThePitchesThrown) {
     }
 }
 
+// Every pitch the file shows is thrown once: the one the catcher interfered
+// with (C/E2) is a pitch and a strike, a batter out for interfering on a
+// pitch already counted (2/BINT) adds none, and pitches a no-play record
+// shows again on the next are not thrown twice. Also when read back from the
+// export.
+TEST(SmallGames, EveryPitchShownIsThrownOnce) {
+    const struct {
+        const char* plays;
+        int pitches;
+        int strikes;
+    } cases[] = {
+        // Five pitches and four strikes to the first batter, one of each to the second.
+        {"play,1,0,v1,12,CFBFX,C/E2\nplay,1,0,v2,00,X,7/F\n", 6, 5},
+        {"play,1,0,v1,12,B1FS,2/BINT\n", 3, 2},
+        {"play,1,0,v1,12,FFB,NP\nplay,1,0,v1,22,FFB*BS,K\n", 5, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string(c.plays) +
+                      "play,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n"
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const PitchingStats& pitcher =
+                rowNamed(statisticsOf(document, "HOM").pitching, "Hom Player 1");
+            EXPECT_EQ(pitcher.PC, c.pitches + 2);
+            EXPECT_EQ(pitcher.TS, c.strikes + 2);
+        }
+    }
+}
+
 // A wild pitch or a balk is the pitcher's who threw it: a runner who reached
 // against the starter and took second on the reliever's wild pitch (or
 // balk), or after the next batter's single, is the reliever's.

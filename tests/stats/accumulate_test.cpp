@@ -278,15 +278,17 @@ TEST(PitchingPassTest, StrikesBallsAndFirstPitches) {
          0,
          1},
         {"first-pitch home run", {A::OnBase}, 0, 1, ReachCode::HomeRun, OutCode::None, 1, 0, 1, 0},
+        // The pitch the catcher interfered with, where the record counts it,
+        // is one the batter offered at: a strike.
         {"interference on the first pitch",
          {A::OnBase},
          0,
          1,
          ReachCode::Interference,
          OutCode::None,
-         0,
          1,
          0,
+         1,
          0},
         {"first-pitch ground out", {A::Out}, 0, 1, ReachCode::None, OutCode::GroundOut, 1, 0, 1, 0},
         // A strikeout entered through the Batter Out dialog fills the
@@ -365,6 +367,28 @@ TEST(PitchingPassTest, StrikesBallsAndFirstPitches) {
          0,
          1,
          0},
+        // The panel's Interference adds no pitch; a pitch list read from a
+        // file counts the one the batter offered at.
+        {"ball, then the catcher's interference, no pitch counted",
+         {A::Ball, A::OnBase},
+         0,
+         1,
+         ReachCode::Interference,
+         OutCode::None,
+         0,
+         1,
+         0,
+         1},
+        {"ball, then the catcher's interference on a counted pitch",
+         {A::Ball, A::OnBase},
+         0,
+         2,
+         ReachCode::Interference,
+         OutCode::None,
+         1,
+         1,
+         0,
+         1},
     };
     for (const PitchCase& c : cases) {
         SCOPED_TRACE(c.what);
