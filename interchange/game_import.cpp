@@ -453,6 +453,7 @@ private:
             chargeByCount(play, outcome);
         }
         settleEarned(outcome, runners);
+        creditRelaysBeyondFour(outcome, runners, endsTurn);
         m_runs[static_cast<std::size_t>(team)] += outcome.runs();
         if (endsTurn) {
             ++m_tally.plateAppearances;
@@ -838,18 +839,50 @@ private:
     // ("2X3(5E4)": the third baseman) have their assists, kept as On Base's
     // Assist With Error keeps them: the erring fielder last, uncredited.
     void creditThrowsBeforeError(const std::string& chain, AtBat& runner) {
-        const std::vector<PositionCode> throwers = throwSpoiledBy(chain);
-        if (throwers.empty() || runner.assistCount != 0) {
+        keepAssists(runner, throwSpoiledBy(chain));
+    }
+
+    // The throwers of a relay longer than a record's four fielders
+    // ("1X3(94564)": the shortstop) keep their assists the same way, the
+    // fielder who made the putout last.
+    void creditThrowsBeyondFour(const std::string& chain, AtBat& record) {
+        std::vector<PositionCode> throwers = throwsBeyondFour(chain);
+        if (throwers.empty() || record.isOut == 0 ||
+            throwers.size() >= static_cast<std::size_t>(kMaxFielders)) {
             return;
         }
-        for (std::size_t k = 0; k < throwers.size(); ++k) {
-            FielderEntry entry = fielderEntry(m_context, runner, throwers[k]);
-            if (k + 1 == throwers.size()) {
+        throwers.push_back(fieldersOf(chain).back());
+        keepAssists(record, throwers);
+    }
+
+    // Fielders kept on the record's assists, the last uncredited.
+    void keepAssists(AtBat& record, const std::vector<PositionCode>& fielders) {
+        if (fielders.empty() || record.assistCount != 0) {
+            return;
+        }
+        for (std::size_t k = 0; k < fielders.size(); ++k) {
+            FielderEntry entry = fielderEntry(m_context, record, fielders[k]);
+            if (k + 1 == fielders.size()) {
                 entry.name = PlayerName{};
             }
-            runner.assists[k] = entry;
+            record.assists[k] = entry;
         }
-        runner.assistCount = static_cast<int16_t>(throwers.size());
+        record.assistCount = static_cast<int16_t>(fielders.size());
+    }
+
+    void creditRelaysBeyondFour(const PlayOutcome& outcome,
+                                const std::array<std::optional<int16_t>, 4>& runners,
+                                bool endsTurn) {
+        for (int base = 1; base <= 3; ++base) {
+            const RunnerFate& fate = outcome.fate[static_cast<std::size_t>(base)];
+            if (runners[base] && fate.out) {
+                creditThrowsBeyondFour(fate.fielders,
+                                       stored()[static_cast<std::size_t>(*runners[base])]);
+            }
+        }
+        if (endsTurn && outcome.fate[0].out) {
+            creditThrowsBeyondFour(outcome.fate[0].fielders, working());
+        }
     }
 
     // Whatever the engine's questions did not settle: the runners' own

@@ -17,7 +17,7 @@ std::optional<int> rowNaming(const std::vector<std::string>& rows, const std::st
 
 } // namespace
 
-std::vector<PositionCode> fieldersOf(const std::string& chain) {
+std::vector<PositionCode> handlersOf(const std::string& chain) {
     std::vector<PositionCode> positions;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         if (chain[i] == 'E') {
@@ -38,6 +38,22 @@ std::vector<PositionCode> fieldersOf(const std::string& chain) {
         }
     }
     return handled;
+}
+
+std::vector<PositionCode> fieldersOf(const std::string& chain) {
+    std::vector<PositionCode> handled = handlersOf(chain);
+    if (handled.size() > static_cast<std::size_t>(kMaxFielders)) {
+        handled.erase(handled.begin() + (kMaxFielders - 1), handled.end() - 1);
+    }
+    return handled;
+}
+
+std::vector<PositionCode> throwsBeyondFour(const std::string& chain) {
+    const std::vector<PositionCode> handled = handlersOf(chain);
+    if (handled.size() <= static_cast<std::size_t>(kMaxFielders)) {
+        return {};
+    }
+    return {handled.begin() + (kMaxFielders - 1), handled.end() - 1};
 }
 
 std::vector<PositionCode> throwSpoiledBy(const std::string& chain) {

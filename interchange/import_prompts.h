@@ -61,7 +61,15 @@ private:
 // "643" or "5E3" as the positions that handled the ball, in order; the
 // erring fielder after 'E' is left out, unknown fielders ('?') too, and a
 // fielder already in the chain before is not repeated but as the last.
+std::vector<PositionCode> handlersOf(const std::string& chain);
+
+// The handlers an at-bat's four fielders hold: the first three who threw
+// and the one who made the putout ("94564": 9-4-5-4).
 std::vector<PositionCode> fieldersOf(const std::string& chain);
+
+// The throwers beyond those four, whose assists the record keeps apart
+// ("94564": the shortstop); empty for a chain of four handlers or fewer.
+std::vector<PositionCode> throwsBeyondFour(const std::string& chain);
 
 // The throw an error spoiled ("5E3", "2X3(5E4)"): the fielders before the
 // 'E' and the erring fielder last, as On Base's Assist With Error keeps

@@ -601,18 +601,37 @@ TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
     }
 }
 
-// A rundown in which the pitcher handled the ball twice (POCS2(13162)): each
-// fielder has one assist, the catcher the putout.
-TEST(SmallGames, AFielderInARundownHasOneAssist) {
-    const ImportedGame game = importedSmall(
-        smallGame("play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,1,POCS2(13162)\n"
-                  "play,1,0,v2,00,1X,7/F\nplay,1,0,v3,00,X,7/F\n"
-                  "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
-    const StatsContext home = statisticsOf(game.document, "HOM");
-    expectFieldingCredits(home, {{"Hom Player 1", 0, 1},
-                                 {"Hom Player 3", 0, 1},
-                                 {"Hom Player 6", 0, 1},
-                                 {"Hom Player 2", 1, 0}});
+// Every fielder who handled the ball on a runner's out has one assist and
+// the last the putout: in a rundown in which the pitcher handled the ball
+// twice (POCS2(13162)), and on a relay of five handlers, more than an
+// at-bat's four fielders (1X3(94564): the second baseman an assist and the
+// putout).
+TEST(SmallGames, EveryFielderWhoHandledTheBallHasHisCredit) {
+    const struct {
+        const char* plays;
+        std::vector<FieldingCredit> credits;
+    } cases[] = {
+        {"play,1,0,v2,00,1,POCS2(13162)\nplay,1,0,v2,00,1X,7/F\nplay,1,0,v3,00,X,7/F\n",
+         {{"Hom Player 1", 0, 1},
+          {"Hom Player 3", 0, 1},
+          {"Hom Player 6", 0, 1},
+          {"Hom Player 2", 1, 0}}},
+        {"play,1,0,v2,00,X,S9/L.1X3(94564)\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n",
+         {{"Hom Player 9", 0, 1},
+          {"Hom Player 4", 1, 1},
+          {"Hom Player 5", 0, 1},
+          {"Hom Player 6", 0, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string("play,1,0,v1,00,X,S8/G\n") + c.plays +
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        const StatsContext home = statisticsOf(game.document, "HOM");
+        for (const FieldingCredit& credit : c.credits) {
+            expectFieldingCredits(home, {credit});
+        }
+    }
 }
 
 // A line drive caught and thrown on to double off the runner: the catch is
