@@ -320,11 +320,23 @@ private:
         return OutsInHalfInning(m_context.document, m_context.values) + working().isOut;
     }
 
+    // Where the pitches not yet entered begin. A record repeats the pitches
+    // of the turn's earlier records, but may set the markers of plays
+    // between (`.`) where those records had none ("BBC", then ".BBCBX"), so
+    // the entered ones are counted without their markers.
+    std::size_t unfedFrom(const std::string& pitches) const {
+        std::size_t fed = 0;
+        std::size_t i = 0;
+        for (; i < pitches.size() && fed < m_pitchesFed; ++i) {
+            fed += pitches[i] == '.' ? 0 : 1;
+        }
+        return i;
+    }
+
     // Whether a pitch string shows pitches beyond those entered (the
     // substitution markers between them are none).
     bool pitchedSince(const std::string& pitches) const {
-        return m_pitchesFed < pitches.size() &&
-               pitches.find_first_not_of('.', m_pitchesFed) != std::string::npos;
+        return pitches.find_first_not_of('.', unfedFrom(pitches)) != std::string::npos;
     }
 
     void noteSubstitution(const EventRecord& record) {
@@ -602,7 +614,7 @@ private:
                                play.fielders.size() <= 1;
         const bool walk = play.batter == BatterPlay::Walk;
         std::size_t blocked = 0, pickoffs = 0, beyond = 0, full = 0;
-        for (std::size_t i = std::min(m_pitchesFed, pitches.size()); i < pitches.size(); ++i) {
+        for (std::size_t i = unfedFrom(pitches); i < pitches.size(); ++i) {
             const char pitch = pitches[i];
             const AtBat& atBat = working();
             const bool batterDone = atBat.isOut != 0 || atBat.onBase != 0;
@@ -670,7 +682,8 @@ private:
                 panel.foul();
             }
         }
-        m_pitchesFed = pitches.size();
+        m_pitchesFed = static_cast<std::size_t>(
+            std::count_if(pitches.begin(), pitches.end(), [](char c) { return c != '.'; }));
         approximate(blocked, "blocked pitches");
         approximate(pickoffs, "pickoff throws");
         approximate(beyond, "pitches beyond the count");
@@ -1047,7 +1060,7 @@ private:
     NoRepaint m_noRepaint;
     ScoringContext m_context;
     ScoringLoop m_loop;
-    std::size_t m_pitchesFed = 0;
+    std::size_t m_pitchesFed = 0; // characters of the turn's pitch string entered, `.` aside
     int m_line = 0;
     std::array<int, 2> m_runs{};
     int m_lastPlayTeam = 0;

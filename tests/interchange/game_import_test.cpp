@@ -509,8 +509,8 @@ TEST(SmallGames, AnIntentionalWalkCountsOnlyThePitchesThrown) {
 // Every pitch the file shows is thrown once: the one the catcher interfered
 // with (C/E2) is a pitch and a strike, a batter out for interfering on a
 // pitch already counted (2/BINT) adds none, and pitches a no-play record
-// shows again on the next are not thrown twice. Also when read back from the
-// export.
+// shows again on the next, with or without the markers of plays between,
+// are not thrown twice. Also when read back from the export.
 TEST(SmallGames, EveryPitchShownIsThrownOnce) {
     const struct {
         const char* plays;
@@ -521,6 +521,9 @@ TEST(SmallGames, EveryPitchShownIsThrownOnce) {
         {"play,1,0,v1,12,CFBFX,C/E2\nplay,1,0,v2,00,X,7/F\n", 6, 5},
         {"play,1,0,v1,12,B1FS,2/BINT\n", 3, 2},
         {"play,1,0,v1,12,FFB,NP\nplay,1,0,v1,22,FFB*BS,K\n", 5, 3},
+        // The marker of the first no-play record stands before the pitches
+        // the second one showed without it.
+        {"play,1,0,v1,00,,NP\nplay,1,0,v1,21,BBC,NP\nplay,1,0,v1,31,.BBCBX,63/G\n", 5, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
