@@ -381,8 +381,10 @@ void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& 
             ++batterTo;
         }
         if (batterTo > batterBase) {
-            advances.push_back("B-" + std::to_string(batterTo) + "(E" +
-                               std::to_string(erring(batterTo - 1)) + ")");
+            const int charged = erring(batterTo - 1);
+            advances.push_back("B-" + std::to_string(batterTo) + "(" +
+                               throwSpoiledOn(batter, charged) + "E" + std::to_string(charged) +
+                               ")");
         }
         next[static_cast<std::size_t>(batterTo)] = index;
     }

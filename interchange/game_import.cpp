@@ -992,6 +992,9 @@ private:
                 break;
             }
         }
+        if (const Advance* advance = advanceFor(play, 0); advance && advance->error) {
+            creditThrowsBeforeError(advance->fielders, batter);
+        }
         if (batter.base != fate.to) {
             approximate(1, "batters the engine placed otherwise");
         }
