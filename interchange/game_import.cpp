@@ -613,7 +613,18 @@ private:
         const bool strikeOut = play.batter == BatterPlay::Strikeout && outcome.fate[0].out &&
                                play.fielders.size() <= 1;
         const bool walk = play.batter == BatterPlay::Walk;
+        // The pitch left to such a play is counted by its dialog (Dropped
+        // Third Strike, Intentional Walk fill the count in): only a pitch
+        // past it is lost.
+        bool leftToPlay = false;
         std::size_t blocked = 0, pickoffs = 0, beyond = 0, full = 0;
+        const auto leaveOut = [&](bool playEndsCount) {
+            if (playEndsCount && !leftToPlay) {
+                leftToPlay = true;
+            } else {
+                ++beyond;
+            }
+        };
         for (std::size_t i = unfedFrom(pitches); i < pitches.size(); ++i) {
             const char pitch = pitches[i];
             const AtBat& atBat = working();
@@ -667,13 +678,13 @@ private:
             }
             if (kind == Kind::Ball) {
                 if (atBat.balls >= 3 && !walk) {
-                    ++beyond;
+                    leaveOut(play.batter == BatterPlay::IntentionalWalk);
                     continue;
                 }
                 panel.ball();
             } else if (kind == Kind::Strike) {
                 if (atBat.strikes >= 2 && !strikeOut) {
-                    ++beyond;
+                    leaveOut(play.batter == BatterPlay::Strikeout);
                     continue;
                 }
                 m_prompts.strikeOutLooking = pitch == 'C';

@@ -541,6 +541,33 @@ TEST(SmallGames, EveryPitchShownIsThrownOnce) {
     }
 }
 
+// The import reports a pitch left out only when it is lost: the third
+// strike of a strikeout thrown on to first (K23) or reached on (K+WP) and
+// the fourth ball of an intentional walk are filled in by the play's own
+// dialog; a fourth ball the batter then hits (BBSBBX) has no place.
+TEST(SmallGames, OnlyPitchesLostAreReportedLeftOut) {
+    const struct {
+        const char* plays;
+        int leftOut;
+    } cases[] = {
+        {"play,1,0,v1,02,CCS,K23\nplay,1,0,v2,30,VVVV,IW\n"
+         "play,1,0,v3,02,CCS,K+WP.B-1\nplay,1,0,v4,00,X,63/G\nplay,1,0,v5,00,X,63/G\n",
+         0},
+        {"play,1,0,v1,31,BBSBBX,8/F\nplay,1,0,v2,00,X,63/G\nplay,1,0,v3,00,X,63/G\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const EventFile file = readEventFile(
+            smallGame(std::string(c.plays) +
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        ImportedGame game;
+        ImportTally tally;
+        std::string error;
+        ASSERT_TRUE(importGame(file.games.at(0), {}, game, tally, error)) << error;
+        EXPECT_EQ(tally.approximations["pitches beyond the count"], c.leftOut);
+    }
+}
+
 // A wild pitch or a balk is the pitcher's who threw it: a runner who reached
 // against the starter and took second on the reliever's wild pitch (or
 // balk), or after the next batter's single, is the reliever's.
