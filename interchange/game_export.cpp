@@ -375,13 +375,19 @@ void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& 
         const auto erring = [&batter](int from) {
             return positionNumber(batter.errorFielders[static_cast<std::size_t>(from)].position);
         };
-        while (batterTo < 3 && batterTo + 1 < limit && batter.base > batterTo &&
-               codeOf(batter, batterTo + 1) == AdvanceCode::Error && erring(batterTo) >= 1 &&
-               erring(batterTo) <= 9) {
+        // A further base on the same error carries the code of the error
+        // already charged.
+        int charged = 0;
+        while (batterTo < 3 && batterTo + 1 < limit && batter.base > batterTo) {
+            const AdvanceCode code = codeOf(batter, batterTo + 1);
+            if (code == AdvanceCode::Error && erring(batterTo) >= 1 && erring(batterTo) <= 9) {
+                charged = erring(batterTo);
+            } else if (code != AdvanceCode::PreviousError || charged == 0) {
+                break;
+            }
             ++batterTo;
         }
         if (batterTo > batterBase) {
-            const int charged = erring(batterTo - 1);
             advances.push_back("B-" + std::to_string(batterTo) + "(" +
                                throwSpoiledOn(batter, charged) + "E" + std::to_string(charged) +
                                ")");

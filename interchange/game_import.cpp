@@ -994,10 +994,17 @@ private:
         if (const Advance* advance = advanceFor(play, 0); advance && advance->error) {
             m_prompts.errorFielder = erringFielder(advance->fielders);
         }
+        // One error that gives him two bases is charged once: the bases
+        // after the first are the error already charged.
+        bool errorCharged = false;
         while (batter.onBase != 0 && batter.isOut == 0 && batter.base < fate.to) {
             const int16_t before = batter.base;
             if (panel.pressAdvance()) {
-                panel.chooseAdvance(batterAdvanceChoice(play));
+                const AdvanceChoice choice = batterAdvanceChoice(play);
+                panel.chooseAdvance(errorCharged && choice == AdvanceChoice::Error
+                                        ? AdvanceChoice::PreviousError
+                                        : choice);
+                errorCharged = choice == AdvanceChoice::Error;
             }
             if (batter.base == before) {
                 break;

@@ -697,8 +697,8 @@ TEST(SmallGames, ARunnerDoubledOffAfterACatchKeepsHisFielders) {
 }
 
 // An error is charged to the fielder who made it whatever the play, also
-// when it lets a runner take a base after a hit. Read back from the
-// export, each is there again.
+// when it lets a runner take a base after a hit, and once when it gives
+// him two bases. Read back from the export, each is there again.
 TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
     const struct {
         const char* plays;
@@ -714,6 +714,10 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
          "play,1,0,v4,00,X,63/G\n",
          "Hom Player 4"},
         {"play,1,0,v2,00,X,C/E2\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n", "Hom Player 2"},
+        {"play,1,0,v2,00,X,S8/L.B-3(E8)\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n",
+         "Hom Player 8"},
+        {"play,1,0,v2,00,X,D7/L.B-H(E7)\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n",
+         "Hom Player 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
