@@ -15,10 +15,18 @@
 //   double, third on a triple) came on his own play.
 // - A base gained on a batter's play (batted forward, awarded, on an error)
 //   came on the play of the next later batter who put the ball in play or
-//   reached; bases gained one after another that way came on one play.
+//   reached; bases gained one after another that way came on one play,
+//   unless that batter was given first base (a walk, hit by a pitch): a
+//   forced runner moves one base on it.
 // - A base gained between pitches (a steal, wild pitch, passed ball, balk)
 //   came during the turn after the play that last moved him, and a further
-//   base on the same misplay in that same turn.
+//   base between pitches in that same turn.
+// - A misplay that moved several runners (WP.3-H;2-3) came when each of them
+//   could have moved: a runner's first base after a play that carries a
+//   misplay already charged rode on that misplay's own base of a runner ahead
+//   of him (or on a third strike that got away from a batter behind him),
+//   the latest one placed no later than he could have moved, else the
+//   earliest after; the two take the later of their turns.
 // The turn is never past the half's last at-bat.
 
 // One entry per at-bat of the side's list: for each base 2, 3, home (index

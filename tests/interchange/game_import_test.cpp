@@ -570,33 +570,56 @@ TEST(SmallGames, OnlyPitchesLostAreReportedLeftOut) {
 
 // A wild pitch or a balk is the pitcher's who threw it: a runner who reached
 // against the starter and took second on the reliever's wild pitch (or
-// balk), or after the next batter's single, is the reliever's.
+// balk), or after the next batter's single, is the reliever's. So is a wild
+// pitch that also moved a runner who came on against the starter's last
+// batter (a walk): it came after that batter's turn, whatever the bases
+// before it of the runner it gave home (his own double, or the bases two
+// batters' plays gave him); and one after a runner forced up by a walk took
+// a further base on the next batter's fly, since a walk moves a runner one
+// base. The starter's wild pitch before the change stays his.
 TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
+    const std::string relief = "sub,hr,\"Hom Relief\",1,1,1\n";
     const struct {
-        const char* plays;
-        int wildPitches;
-        int balks;
+        std::string plays;
+        int reliefWildPitches;
+        int reliefBalks;
+        int starterWildPitches;
     } cases[] = {
-        {"play,1,0,v2,00,B,WP.1-2\n"
-         "play,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n",
-         1, 0},
-        {"play,1,0,v2,00,B,BK.1-2\n"
-         "play,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n",
-         0, 1},
-        {"play,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,B,WP.2-3;1-2\n"
-         "play,1,0,v3,10,BX,63/G\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n",
-         1, 0},
+        {"play,1,0,v1,00,X,S8/G\n" + relief +
+             "play,1,0,v2,00,B,WP.1-2\nplay,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\n"
+             "play,1,0,v4,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,S8/G\n" + relief +
+             "play,1,0,v2,00,B,BK.1-2\nplay,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\n"
+             "play,1,0,v4,00,X,7/F\n",
+         0, 1, 0},
+        {"play,1,0,v1,00,X,S8/G\n" + relief +
+             "play,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,B,WP.2-3;1-2\n"
+             "play,1,0,v3,10,BX,63/G\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,W\n" + relief +
+             "play,1,0,v3,00,B,WP.2-3;1-2\nplay,1,0,v3,10,BX,63/G\nplay,1,0,v4,00,X,7/F\n"
+             "play,1,0,v5,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,X,W.2-3;1-2\n" + relief +
+             "play,1,0,v4,00,B,WP.3-H;2-3;1-2\nplay,1,0,v4,10,BX,63/G\nplay,1,0,v5,00,X,7/F\n"
+             "play,1,0,v6,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,W.1-2\nplay,1,0,v3,00,X,9/F.2-3\n" + relief +
+             "play,1,0,v4,00,B,WP.3-H;1-2\nplay,1,0,v4,10,BX,63/G\nplay,1,0,v5,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,B,WP.2-3\nplay,1,0,v2,10,BX,63/G\n" + relief +
+             "play,1,0,v3,00,X,W\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n",
+         0, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
         const ImportedGame game = importedSmall(smallGame(
-            std::string("play,1,0,v1,00,X,S8/G\nsub,hr,\"Hom Relief\",1,1,1\n") + c.plays +
-            "play,1,1,h1,00,X,7/F\n"
-            "play,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+            c.plays + "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
         const StatsContext home = statisticsOf(game.document, "HOM");
-        EXPECT_EQ(rowNamed(home.pitching, "Hom Relief").WP, c.wildPitches);
-        EXPECT_EQ(rowNamed(home.pitching, "Hom Relief").BK, c.balks);
-        EXPECT_EQ(rowNamed(home.pitching, "Hom Player 1").WP, 0);
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Relief").WP, c.reliefWildPitches);
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Relief").BK, c.reliefBalks);
+        EXPECT_EQ(rowNamed(home.pitching, "Hom Player 1").WP, c.starterWildPitches);
         EXPECT_EQ(rowNamed(home.pitching, "Hom Player 1").BK, 0);
     }
 }
