@@ -459,10 +459,14 @@ private:
             countInterferedPitch(record.field(5));
         }
         settleRunners(play, outcome, runners);
+        if (play.batter == BatterPlay::FoulError) {
+            noteFoulError(play);
+        }
         if (endsTurn) {
             settleBatter(play, outcome);
             settleRbi(outcome);
             chargeByCount(play, outcome);
+            chargeFoulErrors();
         }
         settleEarned(outcome, runners);
         creditRelaysBeyondFour(outcome, runners, endsTurn);
@@ -532,10 +536,51 @@ private:
             m_pitchesFed = 0;
             m_countBatter.reset();
             m_countPitcher.reset();
+            approximate(m_foulErrors.size(), "foul fly errors of a turn the third out ended");
+            m_foulErrors.clear();
         }
         if (m_loop.running()) {
             m_loop.beginTurn();
         }
+    }
+
+    // A dropped foul fly (FLE7) gives the batter no base: the fielder's
+    // error is charged once the turn has ended.
+    void noteFoulError(const Play& play) {
+        if (play.fielders.empty() || play.fielders[0] < '1' || play.fielders[0] > '9') {
+            approximate(1, "errors by an unknown fielder");
+            return;
+        }
+        const auto position = static_cast<PositionCode>(play.fielders[0] - '0');
+        m_foulErrors.push_back(fielderEntry(m_context, working(), position).name);
+    }
+
+    // As Modify At Bat Details charges it: the name of an error entry the
+    // turn left empty, its position left empty too, so the error gave no
+    // base (no reach or run on an error). The entry of first base is empty
+    // unless he reached on the error; else the last one, which a runner
+    // fills only by scoring on an error.
+    void chargeFoulErrors() {
+        AtBat& batter = working();
+        for (const PlayerName& fielder : m_foulErrors) {
+            const auto free = [&](std::size_t k) {
+                const FielderEntry& entry = batter.errorFielders[k];
+                return entry.isEmpty() && (entry.name[0] == ' ' || entry.name[0] == '\0');
+            };
+            std::size_t k = 0;
+            if (!free(k)) {
+                k = batter.errorFielders.size() - 1;
+                while (k > 0 && !free(k)) {
+                    --k;
+                }
+            }
+            if (free(k)) {
+                batter.errorFielders[k].name = fielder;
+            } else {
+                approximate(1, "foul fly errors on an at-bat with every error entry taken");
+            }
+        }
+        m_foulErrors.clear();
     }
 
     // A batter who comes up out of turn is entered as the one who batted,
@@ -1089,6 +1134,7 @@ private:
     int m_lastHalfOuts = 0;
     std::map<std::string, int> m_earnedRuns;
     std::vector<LineupEntry> m_substitutions;
+    std::vector<PlayerName> m_foulErrors; // dropped foul flies of the turn
     std::optional<Player> m_countBatter;
     std::optional<Player> m_countPitcher;
 };

@@ -1,3 +1,4 @@
+#include "box/box_score.h"
 #include "data/cp1252.h"
 #include "data/game_file.h"
 #include "interchange/event_file.h"
@@ -753,6 +754,35 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
             EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
             EXPECT_EQ(rowNamed(home.batting, c.fielder).E, 1);
         }
+    }
+}
+
+// A dropped foul fly (FLE7) gave the batter no base, but it is an error of
+// the fielder who dropped it, charged on the batter's at-bat by name only
+// (as Modify At Bat Details charges it): a batter who then grounds out, or
+// singles, reads as no reach on an error and no run unearned by it.
+TEST(SmallGames, AFoulFlyDroppedIsAnErrorThatGaveNoBase) {
+    const struct {
+        const char* plays;
+        ReachCode reach;
+    } cases[] = {
+        {"play,1,0,v2,00,F,FLE7\nplay,1,0,v2,01,FX,63/G\nplay,1,0,v3,00,X,63/G\n", ReachCode::None},
+        {"play,1,0,v2,00,F,FLE7\nplay,1,0,v2,01,FX,S8/G\nplay,1,0,v3,00,X,63/G\n"
+         "play,1,0,v4,00,X,63/G\n",
+         ReachCode::Single},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
+                      "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
+        const StatsContext home = statisticsOf(game.document, "HOM");
+        EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
+        EXPECT_EQ(rowNamed(home.batting, "Hom Player 7").E, 1);
+        const AtBat& batter = game.document.visitorAtBats[1];
+        EXPECT_EQ(batter.reachCode, c.reach);
+        EXPECT_EQ(rowNamed(statisticsOf(game.document, "VIS").batting, "Vis Player 2").RE, 0);
+        EXPECT_EQ(boxScoreOf(game.document, "game.gam").home.E, 1);
     }
 }
 
