@@ -90,40 +90,25 @@ Turns placeRunner(std::span<const AtBat> atBats, int r, int last, const Turns& f
     return turns;
 }
 
-// One base taken on a misplay: whose and which, and the turns it can have
-// come in (no later than the runner's next base).
+// One base taken on a misplay: whose, which, and the earliest turn it can
+// have come in.
 struct MisplayBase {
     int runner;
     int base;
     int earliest;
-    int latest;
 };
-
-// A base gained between pitches came before the next base the runner took
-// on a batter's play; bases between pitches after it can move with it.
-int latestFor(const AtBat& runner, const Turns& turns, int base, int last) {
-    for (int next = base + 1; next <= reachedBase(runner); ++next) {
-        if (!gainedBetweenPitches(codeOf(runner, next))) {
-            return turns[static_cast<std::size_t>(next - 2)];
-        }
-    }
-    return last;
-}
 
 // The misplay a runner's first base after a play rode on when it carries a
 // misplay already charged (WP.3-H;2-3: the runner from second): a base
 // another runner ahead of him took on that misplay's own code, or a batter
-// behind him who reached on a third strike that got away on it. Of those
-// open to it, the latest no later than the runner could have moved, else
-// the earliest after.
+// behind him who reached on a third strike that got away on it: of those,
+// the latest placed no later than the runner could have moved, else the
+// earliest after.
 std::optional<MisplayBase> misplayRiddenOn(std::span<const AtBat> atBats,
                                            const std::vector<Turns>& turns, int first, int last,
                                            const MisplayBase& rider, AdvanceCode misplay) {
     std::optional<MisplayBase> before, after;
     const auto consider = [&](const MisplayBase& charged) {
-        if (charged.earliest > rider.latest || rider.earliest > charged.latest) {
-            return;
-        }
         if (charged.earliest <= rider.earliest) {
             if (!before || charged.earliest > before->earliest) {
                 before = charged;
@@ -138,8 +123,7 @@ std::optional<MisplayBase> misplayRiddenOn(std::span<const AtBat> atBats,
         if (p < rider.runner) {
             for (int base = rider.base + 1; base <= reachedBase(other); ++base) {
                 if (codeOf(other, base) == misplay) {
-                    consider({p, base, placed[static_cast<std::size_t>(base - 2)],
-                              latestFor(other, placed, base, last)});
+                    consider({p, base, placed[static_cast<std::size_t>(base - 2)]});
                 }
             }
         } else if (p > rider.runner &&
@@ -147,7 +131,7 @@ std::optional<MisplayBase> misplayRiddenOn(std::span<const AtBat> atBats,
                      other.reachCode == ReachCode::DroppedThirdStrikeWildPitch) ||
                     (misplay == AdvanceCode::PassedBall &&
                      other.reachCode == ReachCode::DroppedThirdStrikePassedBall))) {
-            consider({p, 1, p, p});
+            consider({p, 1, p});
         }
     }
     return before ? before : after;
@@ -192,8 +176,7 @@ void placeHalf(std::span<const AtBat> atBats, int first, int last,
                 if (!chargedBefore(code) || !firstBetweenPitches) {
                     continue;
                 }
-                const MisplayBase rider{c, base, placed[static_cast<std::size_t>(base - 2)],
-                                        latestFor(runner, placed, base, last)};
+                const MisplayBase rider{c, base, placed[static_cast<std::size_t>(base - 2)]};
                 if (const auto charged =
                         misplayRiddenOn(atBats, turns, first, last, rider, misplayOf(code))) {
                     const int turn = std::max(rider.earliest, charged->earliest);
