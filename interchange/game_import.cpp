@@ -807,10 +807,15 @@ private:
                                   : (m_prompts.strikeOutLooking ? OutCode::StrikeOutLooking
                                                                 : OutCode::StrikeOutSwinging));
                 }
-            } else if (hasRunnerEvent(play, RunnerPlay::WildPitch)) {
+            } else if (const Advance* toFirst = advanceFor(play, 0);
+                       hasRunnerEvent(play, RunnerPlay::WildPitch) ||
+                       (toFirst && toFirst->wildPitch)) {
+                // K+WP, or K+SB2.B-1(WP): the third strike got away on a
+                // wild pitch.
                 onBase(ReachCode::DroppedThirdStrikeWildPitch);
             } else {
-                if (!hasRunnerEvent(play, RunnerPlay::PassedBall)) {
+                if (!hasRunnerEvent(play, RunnerPlay::PassedBall) &&
+                    !(toFirst && toFirst->passedBall)) {
                     approximate(1, "strikeouts reached on a misplay");
                 }
                 onBase(ReachCode::DroppedThirdStrikePassedBall);

@@ -577,7 +577,9 @@ TEST(SmallGames, OnlyPitchesLostAreReportedLeftOut) {
 // before it of the runner it gave home (his own double, or the bases two
 // batters' plays gave him); and one after a runner forced up by a walk took
 // a further base on the next batter's fly, since a walk moves a runner one
-// base. The starter's wild pitch before the change stays his.
+// base; and the third strike that got away from the reliever on a wild
+// pitch while a runner stole (K+SB2.B-1(WP)). The starter's wild pitch
+// before the change stays his.
 TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
     const std::string relief = "sub,hr,\"Hom Relief\",1,1,1\n";
     const struct {
@@ -608,6 +610,10 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
          1, 0, 0},
         {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,W.1-2\nplay,1,0,v3,00,X,9/F.2-3\n" + relief +
              "play,1,0,v4,00,B,WP.3-H;1-2\nplay,1,0,v4,10,BX,63/G\nplay,1,0,v5,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,S8/G\n" + relief +
+             "play,1,0,v2,02,CCS,K+SB2.B-1(WP)\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n"
+             "play,1,0,v5,00,X,7/F\n",
          1, 0, 0},
         {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,B,WP.2-3\nplay,1,0,v2,10,BX,63/G\n" + relief +
              "play,1,0,v3,00,X,W\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n",
