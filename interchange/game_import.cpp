@@ -126,6 +126,20 @@ OutCode runnerOutCode(const Play& play, int base) {
     return forced ? OutCode::ForcedOut : OutCode::TaggedOut;
 }
 
+// The wild pitch, passed ball or balk a play is about, if any.
+AdvanceCode misplayOfPlay(const Play& play) {
+    if (hasRunnerEvent(play, RunnerPlay::WildPitch)) {
+        return AdvanceCode::WildPitch;
+    }
+    if (hasRunnerEvent(play, RunnerPlay::PassedBall)) {
+        return AdvanceCode::PassedBall;
+    }
+    if (hasRunnerEvent(play, RunnerPlay::Balk)) {
+        return AdvanceCode::Balk;
+    }
+    return AdvanceCode::None;
+}
+
 // Why a runner gained the bases the engine did not move him on.
 AdvanceCode advanceCodeFor(const Play& play, int base) {
     if (const Advance* advance = advanceFor(play, base)) {
@@ -139,14 +153,8 @@ AdvanceCode advanceCodeFor(const Play& play, int base) {
             return AdvanceCode::Error;
         }
     }
-    if (hasRunnerEvent(play, RunnerPlay::WildPitch)) {
-        return AdvanceCode::WildPitch;
-    }
-    if (hasRunnerEvent(play, RunnerPlay::PassedBall)) {
-        return AdvanceCode::PassedBall;
-    }
-    if (hasRunnerEvent(play, RunnerPlay::Balk)) {
-        return AdvanceCode::Balk;
+    if (const AdvanceCode misplay = misplayOfPlay(play); misplay != AdvanceCode::None) {
+        return misplay;
     }
     if (play.batter == BatterPlay::Error) {
         return AdvanceCode::PreviousError;
@@ -1000,16 +1008,29 @@ private:
                            AdvanceCode::StolenBase);
             }
             if (runner.base < fate.to) {
-                const AdvanceCode code = advanceCodeFor(play, base);
+                AdvanceCode code = advanceCodeFor(play, base);
+                int to = fate.to;
+                // WP.1-3(E2/TH): the wild pitch gave him second, the error
+                // on the throw third.
+                if (const AdvanceCode misplay = misplayOfPlay(play); code == AdvanceCode::Error &&
+                                                                     misplay != AdvanceCode::None &&
+                                                                     fate.to - runner.base >= 2) {
+                    code = misplay;
+                    to = fate.to - 1;
+                }
                 const AdvanceCode again = chargedAgain(code);
                 if (again != code && misplayCharged) {
-                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to), again);
+                    moveRunner(m_context, runner, static_cast<int16_t>(to), again);
                 } else if (again != code) {
                     moveRunner(m_context, runner, static_cast<int16_t>(runner.base + 1), code);
-                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to), again);
+                    moveRunner(m_context, runner, static_cast<int16_t>(to), again);
                     misplayCharged = true;
                 } else {
-                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to), code);
+                    moveRunner(m_context, runner, static_cast<int16_t>(to), code);
+                }
+                if (to < fate.to) {
+                    moveRunner(m_context, runner, static_cast<int16_t>(fate.to),
+                               AdvanceCode::Error);
                 }
             }
             chargeAdvanceError(play, base, runner);

@@ -578,7 +578,8 @@ TEST(SmallGames, OnlyPitchesLostAreReportedLeftOut) {
 // batters' plays gave him); and one after a runner forced up by a walk took
 // a further base on the next batter's fly, since a walk moves a runner one
 // base; and the third strike that got away from the reliever on a wild
-// pitch while a runner stole (K+SB2.B-1(WP)). The starter's wild pitch
+// pitch while a runner stole (K+SB2.B-1(WP)), and the wild pitch on which
+// the catcher's throw went wild (WP.1-3(E2/TH)). The starter's wild pitch
 // before the change stays his.
 TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
     const std::string relief = "sub,hr,\"Hom Relief\",1,1,1\n";
@@ -614,6 +615,10 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
         {"play,1,0,v1,00,X,S8/G\n" + relief +
              "play,1,0,v2,02,CCS,K+SB2.B-1(WP)\nplay,1,0,v3,00,X,7/F\nplay,1,0,v4,00,X,7/F\n"
              "play,1,0,v5,00,X,7/F\n",
+         1, 0, 0},
+        {"play,1,0,v1,00,X,S8/G\n" + relief +
+             "play,1,0,v2,00,B,WP.1-3(E2/TH)\nplay,1,0,v2,10,BX,63/G\nplay,1,0,v3,00,X,7/F\n"
+             "play,1,0,v4,00,X,7/F\n",
          1, 0, 0},
         {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,B,WP.2-3\nplay,1,0,v2,10,BX,63/G\n" + relief +
              "play,1,0,v3,00,X,W\nplay,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n",
@@ -744,6 +749,9 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
          "play,1,0,v4,00,X,63/G\n",
          "Hom Player 4"},
         {"play,1,0,v2,00,X,C/E2\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n", "Hom Player 2"},
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,B,WP.1-3(E2/TH)\nplay,1,0,v3,10,BX,63/G\n"
+         "play,1,0,v4,00,X,63/G\n",
+         "Hom Player 2"},
         {"play,1,0,v2,00,X,S8/L.B-3(E8)\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n",
          "Hom Player 8"},
         {"play,1,0,v2,00,X,D7/L.B-H(E7)\nplay,1,0,v3,00,X,63/G\nplay,1,0,v4,00,X,63/G\n",
