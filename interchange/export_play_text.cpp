@@ -193,7 +193,7 @@ std::pair<std::string, bool> GameWriter::basicPlay(const AtBat& atBat) {
     case OutCode::BuntFoul:
         return {"K", false};
     case OutCode::DroppedThirdStrikeOut:
-        return {"K" + (chain.size() > 1 ? chain : std::string()), false};
+        return {"K" + (chain == "2" ? std::string() : chain), false};
     case OutCode::Interference:
         return {outs + "/BINT", false};
     case OutCode::GroundOut:

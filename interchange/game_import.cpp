@@ -126,6 +126,13 @@ OutCode runnerOutCode(const Play& play, int base) {
     return forced ? OutCode::ForcedOut : OutCode::TaggedOut;
 }
 
+// A strikeout the fielders had to finish: the third strike thrown on
+// (K23), or the putout another than the catcher's (K1).
+bool putOutByFielders(const Play& play) {
+    return play.fielders.size() > 1 || (play.fielders.size() == 1 && play.fielders[0] >= '1' &&
+                                        play.fielders[0] <= '9' && play.fielders[0] != '2');
+}
+
 // The wild pitch, passed ball or balk a play is about, if any.
 AdvanceCode misplayOfPlay(const Play& play) {
     if (hasRunnerEvent(play, RunnerPlay::WildPitch)) {
@@ -663,8 +670,8 @@ private:
         CurrentBatterSession& panel = m_loop.session();
         // A third strike thrown on to put the batter out (K23) is the play's
         // to enter, with its fielders.
-        const bool strikeOut = play.batter == BatterPlay::Strikeout && outcome.fate[0].out &&
-                               play.fielders.size() <= 1;
+        const bool strikeOut =
+            play.batter == BatterPlay::Strikeout && outcome.fate[0].out && !putOutByFielders(play);
         const bool walk = play.batter == BatterPlay::Walk;
         // The pitch left to such a play is counted by its dialog (Dropped
         // Third Strike, Intentional Walk fill the count in): only a pitch
@@ -809,7 +816,7 @@ private:
         case BatterPlay::Strikeout:
             if (batter.out) {
                 if (working().isOut == 0) {
-                    const bool droppedThird = play.fielders.size() > 1;
+                    const bool droppedThird = putOutByFielders(play);
                     batterOut(droppedThird
                                   ? OutCode::DroppedThirdStrikeOut
                                   : (m_prompts.strikeOutLooking ? OutCode::StrikeOutLooking

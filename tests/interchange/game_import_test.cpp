@@ -465,23 +465,35 @@ TEST(SmallGames, ADoublePlayAfterAnotherOutCreditsEachFielderOnce) {
 }
 
 // A third strike the catcher did not hold, the batter thrown out at first
-// (K23): the catcher has the assist and the first baseman the putout, the
-// pitcher his strikeout and the count its three strikes, also when read
-// back from the export.
+// (K23): the catcher has the assist and the first baseman the putout; one
+// the batter was put out on by another fielder (K1: the pitcher) is that
+// fielder's putout. The pitcher has his strikeout and the count its three
+// strikes, also when read back from the export.
 TEST(SmallGames, AStrikeoutThrownOutAtFirstCreditsTheThrow) {
-    const ImportedGame game = importedSmall(
-        smallGame("play,1,0,v1,02,CCS,K23\nplay,1,0,v2,00,X,7/F\nplay,1,0,v3,00,X,7/F\n"
-                  "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
-    for (const GameDocument& document :
-         {game.document, importedSmall(exportGame(game.document)).document}) {
-        const StatsContext home = statisticsOf(document, "HOM");
-        EXPECT_EQ(rowNamed(home.batting, "Hom Player 2").PO, 0);
-        EXPECT_EQ(rowNamed(home.batting, "Hom Player 2").A, 1);
-        EXPECT_EQ(rowNamed(home.batting, "Hom Player 3").PO, 1);
-        const PitchingStats& pitcher = rowNamed(home.pitching, "Hom Player 1");
-        EXPECT_EQ(pitcher.SO, 1);
-        EXPECT_EQ(document.visitorAtBats[0].pitches, 3);
-        EXPECT_EQ(document.visitorAtBats[0].strikes, 3);
+    const struct {
+        const char* play;
+        std::vector<FieldingCredit> credits;
+    } cases[] = {
+        {"K23", {{"Hom Player 2", 0, 1}, {"Hom Player 3", 1, 0}}},
+        {"K1", {{"Hom Player 2", 0, 0}, {"Hom Player 1", 1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string("play,1,0,v1,02,CCS,") + c.play +
+                      "\nplay,1,0,v2,00,X,7/F\nplay,1,0,v3,00,X,7/F\n"
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const StatsContext home = statisticsOf(document, "HOM");
+            for (const FieldingCredit& credit : c.credits) {
+                expectFieldingCredits(home, {credit});
+            }
+            const PitchingStats& pitcher = rowNamed(home.pitching, "Hom Player 1");
+            EXPECT_EQ(pitcher.SO, 1);
+            EXPECT_EQ(document.visitorAtBats[0].pitches, 3);
+            EXPECT_EQ(document.visitorAtBats[0].strikes, 3);
+        }
     }
 }
 
