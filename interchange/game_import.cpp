@@ -463,6 +463,7 @@ private:
             }
         }
         notePlan(play, outcome, runners);
+        const std::array<int, 4> chargedBefore = errorsCharged(play, runners);
         feedPitches(record.field(5), play, outcome);
         const bool endsTurn = endsPlateAppearance(play);
         if (play.batter == BatterPlay::NoPlay) {
@@ -483,6 +484,7 @@ private:
             chargeByCount(play, outcome);
             chargeFoulErrors();
         }
+        chargeErrorsWithoutBase(play, runners, chargedBefore, endsTurn);
         settleEarned(outcome, runners);
         creditRelaysBeyondFour(outcome, runners, endsTurn);
         m_runs[static_cast<std::size_t>(team)] += outcome.runs();
@@ -575,27 +577,84 @@ private:
     // base (no reach or run on an error). The entry of first base is empty
     // unless he reached on the error; else the last one, which a runner
     // fills only by scoring on an error.
-    void chargeFoulErrors() {
-        AtBat& batter = working();
-        for (const PlayerName& fielder : m_foulErrors) {
-            const auto free = [&](std::size_t k) {
-                const FielderEntry& entry = batter.errorFielders[k];
-                return entry.isEmpty() && (entry.name[0] == ' ' || entry.name[0] == '\0');
-            };
-            std::size_t k = 0;
-            if (!free(k)) {
-                k = batter.errorFielders.size() - 1;
-                while (k > 0 && !free(k)) {
-                    --k;
-                }
-            }
-            if (free(k)) {
-                batter.errorFielders[k].name = fielder;
-            } else {
-                approximate(1, "foul fly errors on an at-bat with every error entry taken");
+    void chargeByName(AtBat& record, const PlayerName& fielder) {
+        const auto free = [&](std::size_t k) {
+            const FielderEntry& entry = record.errorFielders[k];
+            return entry.isEmpty() && (entry.name[0] == ' ' || entry.name[0] == '\0');
+        };
+        std::size_t k = 0;
+        if (!free(k)) {
+            k = record.errorFielders.size() - 1;
+            while (k > 0 && !free(k)) {
+                --k;
             }
         }
+        if (free(k)) {
+            record.errorFielders[k].name = fielder;
+        } else {
+            approximate(1, "errors on an at-bat with every error entry taken");
+        }
+    }
+
+    void chargeFoulErrors() {
+        for (const PlayerName& fielder : m_foulErrors) {
+            chargeByName(working(), fielder);
+        }
         m_foulErrors.clear();
+    }
+
+    // The errors charged at a base on each runner's at-bat, the batter's
+    // beyond first unless the play's error put him on first (B-1(E1): his
+    // reach charged it), before and after a play.
+    std::array<int, 4> errorsCharged(const Play& play,
+                                     const std::array<std::optional<int16_t>, 4>& runners) {
+        std::array<int, 4> charged{};
+        const auto count = [](const AtBat& record, std::size_t from) {
+            return static_cast<int>(
+                std::count_if(record.errorFielders.begin() + static_cast<std::ptrdiff_t>(from),
+                              record.errorFielders.end(),
+                              [](const FielderEntry& entry) { return !entry.isEmpty(); }));
+        };
+        const Advance* batter = advanceFor(play, 0);
+        charged[0] = count(working(), batter && batter->to == 1 ? 0 : 1);
+        for (int base = 1; base <= 3; ++base) {
+            if (runners[base]) {
+                charged[base] = count(stored()[static_cast<std::size_t>(*runners[base])], 0);
+            }
+        }
+        return charged;
+    }
+
+    // Every error written on a runner's move that the bases he took did not
+    // charge (a second error on one advance, a throw that still put him
+    // out, a pickoff throw dropped with him back on his base) gave no base
+    // of its own: it is charged by name only.
+    void chargeErrorsWithoutBase(const Play& play,
+                                 const std::array<std::optional<int16_t>, 4>& runners,
+                                 const std::array<int, 4>& chargedBefore, bool endsTurn) {
+        const std::array<int, 4> chargedAfter = errorsCharged(play, runners);
+        for (int base = 0; base <= 3; ++base) {
+            if ((base == 0 && !endsTurn) || (base > 0 && !runners[base])) {
+                continue;
+            }
+            std::string erring;
+            if (const Advance* advance = advanceFor(play, base); advance && advance->error) {
+                erring = advance->erring;
+            } else if (const RunnerEvent* event = runnerEventFor(play, base); base > 0 && event) {
+                if (const auto fielder = erringFielder(event->fielders)) {
+                    erring = std::string(1, static_cast<char>('0' + positionNumber(*fielder)));
+                }
+            }
+            const int charged = chargedAfter[static_cast<std::size_t>(base)] -
+                                chargedBefore[static_cast<std::size_t>(base)];
+            AtBat& record =
+                base == 0 ? working() : stored()[static_cast<std::size_t>(*runners[base])];
+            for (std::size_t k = static_cast<std::size_t>(std::max(charged, 0)); k < erring.size();
+                 ++k) {
+                const auto position = static_cast<PositionCode>(erring[k] - '0');
+                chargeByName(record, fielderEntry(m_context, record, position).name);
+            }
+        }
     }
 
     // A batter who comes up out of turn is entered as the one who batted,

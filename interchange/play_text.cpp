@@ -287,6 +287,12 @@ private:
                         advance.fielders = head;
                     }
                     advance.error = advance.error || erred;
+                    for (std::size_t e = head.find('E'); e != std::string::npos;
+                         e = head.find('E', e + 1)) {
+                        if (e + 1 < head.size() && isFielder(head[e + 1])) {
+                            advance.erring += head[e + 1];
+                        }
+                    }
                     advance.putOut = advance.putOut || (advance.tagged && !erred);
                 } else if (head == "UR") {
                     advance.unearned = true;

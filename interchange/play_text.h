@@ -61,6 +61,7 @@ struct Advance {
     bool putOut = false;
     std::string fielders;
     bool error = false;
+    std::string erring;        // each fielder charged with an error, in order ("54")
     bool unearned = false;     // (UR)
     bool teamUnearned = false; // (TUR)
     bool noRbi = false;        // (NR)

@@ -812,6 +812,40 @@ TEST(SmallGames, AFoulFlyDroppedIsAnErrorThatGaveNoBase) {
     }
 }
 
+// Errors that gave no base of their own are charged by name only, as for a
+// dropped foul fly: a second error on one advance, an error on a throw that
+// still put the runner out, a pickoff throw dropped with the runner back
+// safe at his base; the error that put the batter on first is his reach's.
+TEST(SmallGames, AnErrorThatGaveNoBaseOfItsOwnIsCharged) {
+    const struct {
+        const char* plays;
+        int errors;
+    } cases[] = {
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,FC5/G.1-3(E5/TH)(E4/TH);B-2\n"
+         "play,1,0,v4,00,X,63/G\nplay,1,0,v5,00,X,63/G\n",
+         2},
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,S9/G.1X3(95)(E2/TH)\n"
+         "play,1,0,v4,00,X,63/G\n",
+         1},
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,1,PO1(1E3)\nplay,1,0,v3,00,1X,63/G\n"
+         "play,1,0,v4,00,X,63/G\n",
+         1},
+        {"play,1,0,v2,00,X,S8/G\nplay,1,0,v3,00,X,S8/G.1-3\n"
+         "play,1,0,v4,00,X,FC1/BG/SH.3-H;1-2;B-1(E1)\nplay,1,0,v5,00,X,63/G\n"
+         "play,1,0,v6,00,X,63/G\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
+                      "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
+        EXPECT_EQ(boxScoreOf(game.document, "game.gam").home.E, c.errors);
+        EXPECT_EQ(rowNamed(statisticsOf(game.document, "HOM").batting, std::string(kTeamTotals)).E,
+                  c.errors);
+    }
+}
+
 // Rain after a pinch hitter was announced: the game ends with his
 // substitution, and he is in the lineup history at his inning and place.
 TEST(SmallGames, AGameThatEndsWithASubstitutionKeepsIt) {
