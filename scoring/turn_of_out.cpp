@@ -201,14 +201,18 @@ private:
     std::vector<TurnOfOut>& m_turns;
 };
 
-// How well the batter's play fits the runner's out: 2 for the plays that
-// usually make it (a double or triple play, a force on a fielder's choice,
-// a runner thrown out as the batter reaches), 1 for one that can (a force
-// as the batter reaches on a hit or an error, an out on a ball in play), 0.
+// How well the batter's play fits the runner's out: 3 for a double or
+// triple play whose outs sit next to his (the batter's out one or two from
+// it), 2 for the plays that usually make it (a double or triple play, a
+// force on a fielder's choice, a runner thrown out as the batter reaches),
+// 1 for one that can (a force as the batter reaches on a hit or an error,
+// an out on a ball in play), 0.
 int playFit(const AtBat& batter, const AtBat& runner) {
     const bool reached = batter.onBase != 0 && PutBallInPlay(batter);
     if (isMultipleOutPlay(batter.outCode)) {
-        return 2;
+        const int apart = std::abs(batter.outNumber - runner.outNumber);
+        const int most = batter.outCode == OutCode::TriplePlay ? 2 : 1;
+        return batter.isOut != 0 && apart >= 1 && apart <= most ? 3 : 2;
     }
     if (runner.outCode == OutCode::ForcedOut) {
         if (batter.onBase != 0 && batter.reachCode == ReachCode::FieldersChoice) {

@@ -716,22 +716,28 @@ TEST(SmallGames, EveryFielderWhoHandledTheBallHasHisCredit) {
 
 // A line drive caught and thrown on to double off the runner: the catch is
 // the batter's putout, the throw the runner's (4/L/DP.1X1(43): the second
-// baseman a putout and an assist, the first baseman a putout), also when
-// read back from the export.
+// baseman a putout and an assist, the first baseman a putout), also after a
+// fielder's choice on which nobody was out and when read back from the
+// export.
 TEST(SmallGames, ARunnerDoubledOffAfterACatchKeepsHisFielders) {
     const struct {
-        const char* runnerOn;
-        const char* play;
+        const char* plays;
         const char* catcher;
         const char* thrownTo;
-    } cases[] = {{"S8/G", "4/L/DP.1X1(43)", "Hom Player 4", "Hom Player 3"},
-                 {"T8/F", "9/F/DP.3XH(92)", "Hom Player 9", "Hom Player 2"}};
+    } cases[] = {
+        {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,4/L/DP.1X1(43)\nplay,1,0,v3,00,X,7/F\n",
+         "Hom Player 4", "Hom Player 3"},
+        {"play,1,0,v1,00,X,T8/F\nplay,1,0,v2,00,X,9/F/DP.3XH(92)\nplay,1,0,v3,00,X,7/F\n",
+         "Hom Player 9", "Hom Player 2"},
+        {"play,1,0,v1,00,X,D7/F\nplay,1,0,v2,00,X,FC6/G\nplay,1,0,v3,00,X,8/L/DP.2X2(86)\n"
+         "play,1,0,v4,00,X,7/F\n",
+         "Hom Player 8", "Hom Player 6"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.play);
-        const ImportedGame game = importedSmall(smallGame(
-            std::string("play,1,0,v1,00,X,") + c.runnerOn + "\nplay,1,0,v2,00,X," + c.play +
-            "\nplay,1,0,v3,00,X,7/F\nplay,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\n"
-            "play,1,1,h3,00,X,7/F\n"));
+        SCOPED_TRACE(c.plays);
+        const ImportedGame game = importedSmall(
+            smallGame(std::string(c.plays) +
+                      "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
         for (const GameDocument& document :
              {game.document, importedSmall(exportGame(game.document)).document}) {
             const StatsContext home = statisticsOf(document, "HOM");
