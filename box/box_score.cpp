@@ -3,6 +3,7 @@
 #include "box/box_notes.h"
 #include "data/ordinal_suffix.h"
 #include "scoring/batter_out.h"
+#include "scoring/turn_of_out.h"
 #include "stats/accumulate.h"
 
 #include <algorithm>
@@ -335,10 +336,10 @@ BoxTeam teamOf(const GameDocument& game, Side side, int innings) {
             ++team.LOB;
         }
     }
-    for (const AtBat& atBat : game.atBats(other(side))) {
-        if (isDoublePlay(atBat.outCode)) {
+    for (const int outs : OutsOnPlays(game.atBats(other(side)))) {
+        if (outs == 2) {
             ++team.DP;
-        } else if (atBat.outCode == OutCode::TriplePlay) {
+        } else if (outs >= 3) {
             ++team.TP;
         }
     }

@@ -290,3 +290,28 @@ std::vector<int> PlaysOfOuts(std::span<const AtBat> atBats) {
     }
     return turns;
 }
+
+std::vector<int> OutsOnPlays(std::span<const AtBat> atBats) {
+    std::vector<int> outs(atBats.size(), 0);
+    for (std::size_t i = 0; i < atBats.size(); ++i) {
+        const AtBat& batter = atBats[i];
+        if (batterOut(batter)) {
+            outs[i] = batter.outCode == OutCode::TriplePlay ? 3
+                      : isDoublePlay(batter.outCode)        ? 2
+                                                            : 1;
+        }
+    }
+    const std::vector<int> plays = PlaysOfOuts(atBats);
+    for (std::size_t j = 0; j < atBats.size(); ++j) {
+        const int play = plays[j];
+        if (!runnerOut(atBats[j]) || atBats[j].outCode != OutCode::ForcedOut || play < 0 ||
+            static_cast<std::size_t>(play) >= atBats.size()) {
+            continue;
+        }
+        const AtBat& batter = atBats[static_cast<std::size_t>(play)];
+        if (static_cast<std::size_t>(play) != j && batter.onBase != 0 && PutBallInPlay(batter)) {
+            ++outs[static_cast<std::size_t>(play)];
+        }
+    }
+    return outs;
+}

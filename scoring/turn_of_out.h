@@ -65,6 +65,14 @@ std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats);
 // earliest. -1 for an at-bat whose runner was not put out.
 std::vector<int> PlaysOfOuts(std::span<const AtBat> atBats);
 
+// How many outs each batter's play made (0 for an at-bat that made none),
+// for the double and triple plays of a box score: a play entered as a
+// double or triple play made two or three, any other out of the batter on
+// his play one; a batter who reached on a ball in play made one out for
+// each runner forced out on his play (PlaysOfOuts), since a force is made
+// on a batter's play only.
+std::vector<int> OutsOnPlays(std::span<const AtBat> atBats);
+
 // A base gained between pitches, not on a batter's play: a steal, a wild
 // pitch, a passed ball or a balk, or a further base on one already charged.
 bool gainedBetweenPitches(AdvanceCode code);
