@@ -979,6 +979,8 @@ private:
             charged = fielderEntry(m_context, runner, *erring);
             if (advance->error) {
                 creditThrowsBeforeError(advance->fielders, runner);
+            } else if (const RunnerEvent* event = runnerEventFor(play, base)) {
+                creditThrowsBeforeError(event->fielders, runner);
             }
         }
     }
