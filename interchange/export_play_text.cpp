@@ -168,7 +168,9 @@ std::pair<std::string, bool> GameWriter::basicPlay(const AtBat& atBat) {
             return {"FC" + fielder + where, true};
         case ReachCode::SacrificeWithError:
             // No error charged: the fielder's choice everyone was safe on.
-            return {erring.empty() ? "FC" + fielder + "/SH" + where : "E" + erring + "/SH", true};
+            return {erring.empty() ? "FC" + fielder + "/SH" + where
+                                   : throwSpoiledOn(atBat, erring[0] - '0') + "E" + erring + "/SH",
+                    true};
         case ReachCode::DroppedThirdStrikeWildPitch:
             return {"K+WP", false};
         case ReachCode::DroppedThirdStrikePassedBall:

@@ -943,6 +943,12 @@ private:
                 // ("64(1).B-2(E4/TH)") gives him second only.
                 if (play.sacrificeHit || play.sacrificeFly) {
                     onBase(ReachCode::SacrificeWithError);
+                    // On Base keeps the erring fielder; the throw he
+                    // spoiled ("1E3/SH") comes before him.
+                    if (const auto thrown = throwSpoiledBy(batter.fielders); !thrown.empty()) {
+                        working().assistCount = 0;
+                        keepAssists(working(), thrown);
+                    }
                 } else if (const auto thrown = throwSpoiledBy(batter.fielders); !thrown.empty()) {
                     m_prompts.batterFielders = thrown;
                     onBase(ReachCode::AssistWithError);

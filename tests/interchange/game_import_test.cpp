@@ -651,9 +651,9 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
 // A throw that would have put the runner out but for the error is an assist
 // (FC5/G.2X3(5E4): the third baseman's, the error the second baseman's), and
 // so is the throw to first the batter was safe on (5E3: the third baseman's,
-// the error the first baseman's), the throw he took second on (BX2(6E3)) and
-// the catcher's throw a runner was safe on (CS2(2E6).1-2), also when read
-// back from the export.
+// the error the first baseman's), the throw a bunt was safe on (1E3/SH), the
+// throw he took second on (BX2(6E3)) and the catcher's throw a runner was
+// safe on (CS2(2E6).1-2), also when read back from the export.
 TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
     const struct {
         const char* plays;
@@ -669,6 +669,8 @@ TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
         {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,C,CS2(2E6).1-2\nplay,1,0,v2,00,CX,7/F\n"
          "play,1,0,v3,00,X,S8/G\n",
          "Hom Player 2", "Hom Player 6"},
+        {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,1E3/SH.1-2\nplay,1,0,v3,00,X,7/F\n",
+         "Hom Player 1", "Hom Player 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
