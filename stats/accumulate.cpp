@@ -200,6 +200,21 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
     }
 }
 
+// A batter safe on a fielder's choice while two runners were forced out on
+// it grounded into the double play all the same.
+void groundedIntoForcesPass(StatsContext& context, std::span<const AtBat> atBats) {
+    const std::vector<int> outs = OutsOnPlays(atBats);
+    for (std::size_t i = 0; i < atBats.size(); ++i) {
+        if (atBats[i].onBase != 0 && atBats[i].reachCode == ReachCode::FieldersChoice &&
+            outs[i] == 2) {
+            ++context
+                  .batting[static_cast<std::size_t>(
+                      FindOrAddBatting(context, nameView(atBats[i].batter.name)))]
+                  .GDP;
+        }
+    }
+}
+
 PitchingStats& pitchingRow(StatsContext& context, const Player& pitcher) {
     return context
         .pitching[static_cast<std::size_t>(FindOrAddPitching(context, nameView(pitcher.name)))];
@@ -505,6 +520,7 @@ void countSide(StatsContext& context, const GameDocument& game, Side ours, int o
     for (const AtBat& atBat : game.atBats(ours)) {
         battingPass(context, atBat);
     }
+    groundedIntoForcesPass(context, game.atBats(ours));
     const std::vector<TurnOfOut> turns = TurnsOfOuts(opposing);
     // The play of each runner's out: where two turns of one pitcher are open
     // to it, the one that fits (the double play, not the pop-up before it).

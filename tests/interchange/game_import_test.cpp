@@ -756,20 +756,22 @@ TEST(SmallGames, ARunnerDoubledOffAfterACatchKeepsHisFielders) {
 }
 
 // Two outs on one play are a double play whatever the batter's out: two
-// runners forced out as the batter reached (46(1)5(2)/GDP.B-1), a ground
-// ball turned 6-4-3; two fielder's choices of one force each are not.
+// runners forced out as the batter reached (46(1)5(2)/GDP.B-1: he grounded
+// into it), a ground ball turned 6-4-3; two fielder's choices of one force
+// each are not.
 TEST(SmallGames, TwoRunnersForcedOutOnOnePlayAreADoublePlay) {
     const struct {
         const char* plays;
         int doublePlays;
+        int groundedInto; // the third batter's GDP
     } cases[] = {
         {"play,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,X,46(1)5(2)/GDP.B-1\n"
          "play,1,0,v4,00,X,7/F\n",
-         1},
-        {"play,1,0,v2,00,X,64(1)3/GDP\nplay,1,0,v3,00,X,7/F\n", 1},
+         1, 1},
+        {"play,1,0,v2,00,X,64(1)3/GDP\nplay,1,0,v3,00,X,7/F\n", 1, 0},
         {"play,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,X,5(2)/FO/G.1-2;B-1\n"
          "play,1,0,v4,00,X,4(1)/FO/G.2-3;B-1\nplay,1,0,v5,00,X,7/F\n",
-         0},
+         0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
@@ -777,6 +779,8 @@ TEST(SmallGames, TwoRunnersForcedOutOnOnePlayAreADoublePlay) {
             smallGame(std::string("play,1,0,v1,00,X,S8/G\n") + c.plays +
                       "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
         EXPECT_EQ(boxScoreOf(game.document, "game.gam").home.DP, c.doublePlays);
+        EXPECT_EQ(rowNamed(statisticsOf(game.document, "VIS").batting, "Vis Player 3").GDP,
+                  c.groundedInto);
     }
 }
 
