@@ -638,11 +638,13 @@ private:
                 continue;
             }
             std::string erring;
+            std::string pickoff; // the runner's own play the error spoiled
             if (const Advance* advance = advanceFor(play, base); advance && advance->error) {
                 erring = advance->erring;
             } else if (const RunnerEvent* event = runnerEventFor(play, base); base > 0 && event) {
                 if (const auto fielder = erringFielder(event->fielders)) {
                     erring = std::string(1, static_cast<char>('0' + positionNumber(*fielder)));
+                    pickoff = event->fielders;
                 }
             }
             const int charged = chargedAfter[static_cast<std::size_t>(base)] -
@@ -653,6 +655,11 @@ private:
                  ++k) {
                 const auto position = static_cast<PositionCode>(erring[k] - '0');
                 chargeByName(record, fielderEntry(m_context, record, position).name);
+            }
+            // The throw dropped with him back on his base (PO2(1E4)) is the
+            // thrower's assist.
+            if (!pickoff.empty() && charged <= 0) {
+                creditThrowsBeforeError(pickoff, record);
             }
         }
     }

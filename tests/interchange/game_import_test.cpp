@@ -652,13 +652,16 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
 // (FC5/G.2X3(5E4): the third baseman's, the error the second baseman's), and
 // so is the throw to first the batter was safe on (5E3: the third baseman's,
 // the error the first baseman's), the throw a bunt was safe on (1E3/SH), the
-// throw he took second on (BX2(6E3)) and the catcher's throw a runner was
-// safe on (CS2(2E6).1-2), also when read back from the export.
+// throw he took second on (BX2(6E3)), the catcher's throw a runner was safe
+// on (CS2(2E6).1-2), also when read back from the export, and the pickoff
+// throw dropped with the runner back on his base (PO2(1E4)), whose error the
+// export does not write.
 TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
     const struct {
         const char* plays;
         const char* thrower;
         const char* erring;
+        bool exported = true; // the export writes the play with its error
     } cases[] = {
         {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,FC5/G.2X3(5E4)\nplay,1,0,v3,00,X,7/F\n",
          "Hom Player 5", "Hom Player 4"},
@@ -671,6 +674,9 @@ TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
          "Hom Player 2", "Hom Player 6"},
         {"play,1,0,v1,00,X,S8/G\nplay,1,0,v2,00,X,1E3/SH.1-2\nplay,1,0,v3,00,X,7/F\n",
          "Hom Player 1", "Hom Player 3"},
+        {"play,1,0,v1,00,X,D7/F\nplay,1,0,v2,00,2,PO2(1E4)\nplay,1,0,v2,00,2X,7/F\n"
+         "play,1,0,v3,00,X,S7/G\n",
+         "Hom Player 1", "Hom Player 4", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
@@ -678,8 +684,11 @@ TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
             smallGame(std::string(c.plays) +
                       "play,1,0,v4,00,X,7/F\nplay,1,0,v5,00,X,7/F\n"
                       "play,1,1,h1,00,X,7/F\nplay,1,1,h2,00,X,7/F\nplay,1,1,h3,00,X,7/F\n"));
-        for (const GameDocument& document :
-             {game.document, importedSmall(exportGame(game.document)).document}) {
+        std::vector<GameDocument> documents{game.document};
+        if (c.exported) {
+            documents.push_back(importedSmall(exportGame(game.document)).document);
+        }
+        for (const GameDocument& document : documents) {
             const StatsContext home = statisticsOf(document, "HOM");
             expectFieldingCredits(home, {{c.thrower, 0, 1}, {c.erring, 0, 0}});
             EXPECT_EQ(rowNamed(home.batting, c.erring).E, 1);
