@@ -222,6 +222,29 @@ void GameWriter::record(int16_t inning, int team, const std::string& batter,
     m_afterNoPlay = false;
 }
 
+// An error charged on the batter's at-bat by name only gave no base: it
+// goes out as a dropped foul fly of his turn (FLE7), the fielder's position
+// the one he held in the inning.
+void GameWriter::errorsWithoutBase(int16_t inning, int team, const AtBat& batter) {
+    const LineupHistory& fielders = m_game.history(sideOf(1 - team));
+    for (const FielderEntry& entry : batter.errorFielders) {
+        if (!entry.isEmpty() || entry.name[0] == ' ' || entry.name[0] == '\0') {
+            continue;
+        }
+        int position = 0;
+        for (const Player& player : fielders) {
+            const int held = positionNumber(player.position);
+            if (player.name == entry.name && player.entryInning <= inning && held >= 1 &&
+                held <= 9) {
+                position = held;
+            }
+        }
+        if (position != 0) {
+            runnerPlay(inning, team, batter, "FLE" + std::to_string(position));
+        }
+    }
+}
+
 void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index) {
     const AtBat& batter = atBats[static_cast<std::size_t>(index)];
     const auto [basic, inPlay] = basicPlay(batter);
@@ -513,6 +536,7 @@ void GameWriter::half(int16_t inning, int team) {
         if (!batterPlays) {
             continue; // at the plate when the half ended
         }
+        errorsWithoutBase(inning, team, batter);
         batterPlay(inning, team, atBats, index);
     }
     // A runner put out for the third out after the last batter's play:

@@ -836,7 +836,8 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
 // A dropped foul fly (FLE7) gave the batter no base, but it is an error of
 // the fielder who dropped it, charged on the batter's at-bat by name only
 // (as Modify At Bat Details charges it): a batter who then grounds out, or
-// singles, reads as no reach on an error and no run unearned by it.
+// singles, reads as no reach on an error and no run unearned by it. The
+// export writes it back as the dropped foul fly.
 TEST(SmallGames, AFoulFlyDroppedIsAnErrorThatGaveNoBase) {
     const struct {
         const char* plays;
@@ -852,13 +853,16 @@ TEST(SmallGames, AFoulFlyDroppedIsAnErrorThatGaveNoBase) {
         const ImportedGame game = importedSmall(
             smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
                       "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
-        const StatsContext home = statisticsOf(game.document, "HOM");
-        EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
-        EXPECT_EQ(rowNamed(home.batting, "Hom Player 7").E, 1);
-        const AtBat& batter = game.document.visitorAtBats[1];
-        EXPECT_EQ(batter.reachCode, c.reach);
-        EXPECT_EQ(rowNamed(statisticsOf(game.document, "VIS").batting, "Vis Player 2").RE, 0);
-        EXPECT_EQ(boxScoreOf(game.document, "game.gam").home.E, 1);
+        for (const GameDocument& document :
+             {game.document, importedSmall(exportGame(game.document)).document}) {
+            const StatsContext home = statisticsOf(document, "HOM");
+            EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
+            EXPECT_EQ(rowNamed(home.batting, "Hom Player 7").E, 1);
+            const AtBat& batter = document.visitorAtBats[1];
+            EXPECT_EQ(batter.reachCode, c.reach);
+            EXPECT_EQ(rowNamed(statisticsOf(document, "VIS").batting, "Vis Player 2").RE, 0);
+            EXPECT_EQ(boxScoreOf(document, "game.gam").home.E, 1);
+        }
     }
 }
 
