@@ -327,6 +327,15 @@ ImportedGame importedSmall(const std::string& text) {
     return game;
 }
 
+// The visitors' `plays` after a leadoff ground out, the home side going
+// down in order: the game as imported and as read back from its export.
+std::array<GameDocument, 2> importedAndReadBack(const std::string& plays) {
+    const ImportedGame game = importedSmall(
+        smallGame("play,1,0,v1,00,X,63/G\n" + plays +
+                  "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
+    return {game.document, importedSmall(exportGame(game.document)).document};
+}
+
 // A fielder's putouts and assists, as counted by hand.
 struct FieldingCredit {
     const char* fielder;
@@ -821,11 +830,7 @@ TEST(SmallGames, EveryErrorIsChargedToItsFielder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
-        const ImportedGame game = importedSmall(
-            smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
-                      "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
-        for (const GameDocument& document :
-             {game.document, importedSmall(exportGame(game.document)).document}) {
+        for (const GameDocument& document : importedAndReadBack(c.plays)) {
             const StatsContext home = statisticsOf(document, "HOM");
             EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
             EXPECT_EQ(rowNamed(home.batting, c.fielder).E, 1);
@@ -850,11 +855,7 @@ TEST(SmallGames, AFoulFlyDroppedIsAnErrorThatGaveNoBase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
-        const ImportedGame game = importedSmall(
-            smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
-                      "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
-        for (const GameDocument& document :
-             {game.document, importedSmall(exportGame(game.document)).document}) {
+        for (const GameDocument& document : importedAndReadBack(c.plays)) {
             const StatsContext home = statisticsOf(document, "HOM");
             EXPECT_EQ(rowNamed(home.batting, std::string(kTeamTotals)).E, 1);
             EXPECT_EQ(rowNamed(home.batting, "Hom Player 7").E, 1);
@@ -891,11 +892,9 @@ TEST(SmallGames, AnErrorThatGaveNoBaseOfItsOwnIsCharged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
-        const ImportedGame game = importedSmall(
-            smallGame(std::string("play,1,0,v1,00,X,63/G\n") + c.plays +
-                      "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
-        EXPECT_EQ(boxScoreOf(game.document, "game.gam").home.E, c.errors);
-        EXPECT_EQ(rowNamed(statisticsOf(game.document, "HOM").batting, std::string(kTeamTotals)).E,
+        const GameDocument imported = importedAndReadBack(c.plays)[0];
+        EXPECT_EQ(boxScoreOf(imported, "game.gam").home.E, c.errors);
+        EXPECT_EQ(rowNamed(statisticsOf(imported, "HOM").batting, std::string(kTeamTotals)).E,
                   c.errors);
     }
 }
