@@ -6,6 +6,7 @@
 
 #include "interchange/export_writer.h"
 #include "scoring/on_base.h"
+#include "scoring/turn_of_out.h"
 
 #include <algorithm>
 
@@ -65,17 +66,11 @@ void GameWriter::runnersOwnPlays(int16_t inning, int team, const std::vector<AtB
             } else if (runner.isOut != 0 &&
                        outBeforePlay(runner, index, base, batter, up, batterPlays)) {
                 const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
-                std::string text;
-                if (runner.outCode == OutCode::CaughtStealing) {
-                    text = "CS" + baseText(next) + "(" + (fielders.empty() ? "2" : fielders) + ")";
-                } else if (runner.outCode == OutCode::PickedOff) {
-                    text = "PO" + std::to_string(base) + "(" + (fielders.empty() ? "1" : fielders) +
-                           ")";
-                } else {
-                    // An out of another kind is an advance of its own.
-                    text = "OA." + std::to_string(base) + "X" + baseText(next) + "(" +
-                           (fielders.empty() ? "2" : fielders) + ")";
-                }
+                // An out of another kind is an advance of its own.
+                const std::string text = betweenPitches(runner)
+                                             ? outBetweenPitchesText(runner, base)
+                                             : "OA." + std::to_string(base) + "X" + baseText(next) +
+                                                   "(" + (fielders.empty() ? "2" : fielders) + ")";
                 runnerPlay(inning, team, batter, text);
                 m_bases[static_cast<std::size_t>(base)] = -1;
                 ++m_outs;
@@ -130,6 +125,9 @@ bool GameWriter::outBeforePlay(const AtBat& runner, int index, int base, const A
                                int up, bool batterPlays) const {
     const int turn = turnOfOut(index);
     const bool due = turn >= 0 && turn <= up;
+    if (due && batterPlays && outOnTheThirdStrike(up, index)) {
+        return false; // on the strikeout's own record
+    }
     if (due && (betweenPitches(runner) || !batterPlays)) {
         return true;
     }
@@ -288,6 +286,25 @@ bool GameWriter::outHere(int batter, int runner) const {
     return record.isOut != 0 && !betweenPitches(record) && turn >= 0 && turn <= batter;
 }
 
+// A runner caught stealing or picked off on the pitch that struck the
+// batter out: his out goes on the strikeout's record, "K+CS2(26)/DP".
+bool GameWriter::outOnTheThirdStrike(int batter, int runner) const {
+    const std::vector<AtBat>& atBats = m_game.atBats(sideOf(m_battingTeam));
+    const AtBat& record = atBats[static_cast<std::size_t>(runner)];
+    return betweenPitches(record) && turnOfOut(runner) == batter &&
+           static_cast<std::size_t>(batter) < atBats.size() &&
+           OutOnTheThirdStrike(atBats[static_cast<std::size_t>(batter)], record);
+}
+
+// "CS2(26)", "PO1(13)": the runner on `base` caught stealing or picked off.
+std::string GameWriter::outBetweenPitchesText(const AtBat& runner, int base) {
+    const std::string fielders = chainOf(runner.fielders, runner.fielderCount);
+    if (runner.outCode == OutCode::CaughtStealing) {
+        return "CS" + baseText(base + 1) + "(" + (fielders.empty() ? "2" : fielders) + ")";
+    }
+    return "PO" + std::to_string(base) + "(" + (fielders.empty() ? "1" : fielders) + ")";
+}
+
 // A ball caught in the air that runners can tag up on.
 bool GameWriter::tagUpPlay(const AtBat& batter) {
     return batter.onBase == 0 &&
@@ -348,7 +365,8 @@ bool GameWriter::endsHalfOn(const AtBat& batter, int index) const {
     int outs = m_outs + (batter.isOut != 0 && batter.onBase == 0 ? 1 : 0);
     for (int base = 1; base <= 3; ++base) {
         const int runnerIndex = m_bases[static_cast<std::size_t>(base)];
-        outs += runnerIndex >= 0 && outHere(index, runnerIndex);
+        outs += runnerIndex >= 0 &&
+                (outHere(index, runnerIndex) || outOnTheThirdStrike(index, runnerIndex));
     }
     return outs >= 3;
 }

@@ -98,6 +98,8 @@ private:
     static bool betweenPitches(const AtBat& runner);
     int turnOfOut(int atBat) const;
     bool outHere(int batter, int runner) const;
+    bool outOnTheThirdStrike(int batter, int runner) const;
+    static std::string outBetweenPitchesText(const AtBat& runner, int base);
     static bool tagUpPlay(const AtBat& batter);
     static int laterRbi(const AtBat& atBat);
     bool rbiLaterInHalf(const std::vector<AtBat>& atBats, int index) const;

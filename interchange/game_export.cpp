@@ -253,6 +253,7 @@ void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& 
     int budget = batter.rbi - (batter.reachCode == ReachCode::HomeRun ? 1 : 0);
     std::vector<std::string> advances;
     std::string forcedChain; // the runners forced out, "54(1)"
+    std::string thirdStrike; // a runner's out on the strikeout's pitch, "+CS2(26)"
     int outsOnPlay = batter.isOut != 0 && batter.onBase == 0 ? 1 : 0;
     int limit = 4; // the runner ahead's new base: no one passes him
     std::array<int, 4> next = {-1, -1, -1, -1};
@@ -263,6 +264,11 @@ void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& 
             continue;
         }
         const AtBat& runner = atBats[static_cast<std::size_t>(runnerIndex)];
+        if (outOnTheThirdStrike(index, runnerIndex)) {
+            thirdStrike += "+" + outBetweenPitchesText(runner, base);
+            ++outsOnPlay;
+            continue;
+        }
         // He goes as far as his bases gained on batters' plays reach, but
         // no farther than such a play usually takes a runner, unless the
         // batter has a run batted in to give.
@@ -426,7 +432,7 @@ void GameWriter::batterPlay(int16_t inning, int team, const std::vector<AtBat>& 
     if (batter.reachCode == ReachCode::HomeRun && batter.earned == 0) {
         advances.push_back("B-H(UR)");
     }
-    std::string text = basic;
+    std::string text = basic + thirdStrike + (thirdStrike.empty() ? "" : "/DP");
     if (!forcedChain.empty()) {
         // The batter safe on the force ("14(1)/FO"), or put out after it
         // ("54(1)3/GDP").

@@ -487,6 +487,9 @@ private:
         chargeErrorsWithoutBase(play, runners, chargedBefore, endsTurn);
         settleEarned(outcome, runners);
         creditRelaysBeyondFour(outcome, runners, endsTurn);
+        if (!endsTurn) {
+            numberBatterAfterOuts();
+        }
         m_runs[static_cast<std::size_t>(team)] += outcome.runs();
         if (endsTurn) {
             ++m_tally.plateAppearances;
@@ -542,6 +545,19 @@ private:
         if (played < scored) {
             throw EntryFault{m_line,
                              "a play of " + halfName(inning, team) + " after that half is over"};
+        }
+    }
+
+    // A runner put out while the batter is still up (caught stealing,
+    // picked off) is entered on the runner's own at-bat, away from the
+    // batter's panel; back at the plate the loop numbers the batter after
+    // the outs made so far, so that his strikeout is the next out. Only a
+    // runner put out on the third strike's own pitch (K+CS) shares the
+    // strikeout's number.
+    void numberBatterAfterOuts() {
+        const int outs = OutsInHalfInning(m_context.document, m_context.values);
+        if (working().isOut == 0 && outs < 3) {
+            working().outNumber = static_cast<int16_t>(outs);
         }
     }
 

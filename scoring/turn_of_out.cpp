@@ -304,14 +304,28 @@ std::vector<int> OutsOnPlays(std::span<const AtBat> atBats) {
     const std::vector<int> plays = PlaysOfOuts(atBats);
     for (std::size_t j = 0; j < atBats.size(); ++j) {
         const int play = plays[j];
-        if (!runnerOut(atBats[j]) || atBats[j].outCode != OutCode::ForcedOut || play < 0 ||
-            static_cast<std::size_t>(play) >= atBats.size()) {
+        if (!runnerOut(atBats[j]) || play < 0 || static_cast<std::size_t>(play) >= atBats.size()) {
             continue;
         }
         const AtBat& batter = atBats[static_cast<std::size_t>(play)];
+        if (OutOnTheThirdStrike(batter, atBats[j])) {
+            ++outs[static_cast<std::size_t>(play)];
+            continue;
+        }
+        if (atBats[j].outCode != OutCode::ForcedOut) {
+            continue;
+        }
         if (static_cast<std::size_t>(play) != j && batter.onBase != 0 && PutBallInPlay(batter)) {
             ++outs[static_cast<std::size_t>(play)];
         }
     }
     return outs;
+}
+
+bool OutOnTheThirdStrike(const AtBat& batter, const AtBat& runner) {
+    const bool struckOut = batterOut(batter) && (batter.outCode == OutCode::StrikeOutSwinging ||
+                                                 batter.outCode == OutCode::StrikeOutLooking ||
+                                                 batter.outCode == OutCode::DroppedThirdStrikeOut ||
+                                                 batter.outCode == OutCode::BuntFoul);
+    return struckOut && runnerOut(runner) && runner.outNumber == batter.outNumber;
 }

@@ -70,8 +70,16 @@ std::vector<int> PlaysOfOuts(std::span<const AtBat> atBats);
 // double or triple play made two or three, any other out of the batter on
 // his play one; a batter who reached on a ball in play made one out for
 // each runner forced out on his play (PlaysOfOuts), since a force is made
-// on a batter's play only.
+// on a batter's play only; a strikeout one more for each runner put out on
+// its third strike (OutOnTheThirdStrike).
 std::vector<int> OutsOnPlays(std::span<const AtBat> atBats);
+
+// The runner, whose out PlaysOfOuts places in the batter's turn, was put
+// out on the pitch that struck the batter out (K+CS, K+PO): his out has
+// the strikeout's number. The scoring loop numbers a batter after the outs
+// made before him, so a runner put out earlier in the turn, caught
+// stealing or picked off, has the number before the strikeout's.
+bool OutOnTheThirdStrike(const AtBat& batter, const AtBat& runner);
 
 // A base gained between pitches, not on a batter's play: a steal, a wild
 // pitch, a passed ball or a balk, or a further base on one already charged.

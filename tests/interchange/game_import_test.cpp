@@ -6,6 +6,7 @@
 #include "interchange/game_export.h"
 #include "interchange/game_import.h"
 #include "retro_fixture.h"
+#include "scoring/turn_of_out.h"
 #include "small_game.h"
 #include "stats/accumulate.h"
 #include "stats/stats_fixture.h"
@@ -327,12 +328,13 @@ ImportedGame importedSmall(const std::string& text) {
     return game;
 }
 
-// The visitors' `plays` after a leadoff ground out, the home side going
-// down in order: the game as imported and as read back from its export.
-std::array<GameDocument, 2> importedAndReadBack(const std::string& plays) {
-    const ImportedGame game = importedSmall(
-        smallGame("play,1,0,v1,00,X,63/G\n" + plays +
-                  "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
+// The visitors' `plays` after a leadoff ground out (or `leadoff`), the
+// home side going down in order: the game as imported and as read back from its export.
+std::array<GameDocument, 2>
+importedAndReadBack(const std::string& plays,
+                    const std::string& leadoff = "play,1,0,v1,00,X,63/G\n") {
+    const ImportedGame game = importedSmall(smallGame(
+        leadoff + plays + "play,1,1,h1,00,X,63/G\nplay,1,1,h2,00,X,63/G\nplay,1,1,h3,00,X,63/G\n"));
     return {game.document, importedSmall(exportGame(game.document)).document};
 }
 
@@ -799,6 +801,46 @@ TEST(SmallGames, TwoRunnersForcedOutOnOnePlayAreADoublePlay) {
         EXPECT_EQ(boxScoreOf(game.document, "game.gam").home.DP, c.doublePlays);
         EXPECT_EQ(rowNamed(statisticsOf(game.document, "VIS").batting, "Vis Player 3").GDP,
                   c.groundedInto);
+    }
+}
+
+// A runner caught stealing on the third strike (K+CS/DP) is put out on the
+// strikeout's pitch: one play, the fielding team's double play, his out
+// numbered with the batter's. Caught stealing earlier in the turn of the
+// batter who then strikes out, or on the next batter's pitch, is a play of
+// its own: the loop numbers each batter after the outs made before him, as
+// on screen. Read back from the export, each is the same again.
+TEST(SmallGames, ARunnerCaughtStealingOnTheThirdStrikeIsADoublePlay) {
+    const struct {
+        const char* plays;
+        int doublePlays;
+        std::size_t strikeout; // the visitors' at-bat of the strikeout
+        int strikeoutNumber;
+        int turnOfCaughtStealing; // the at-bat during which the runner was out
+    } cases[] = {
+        {"play,1,0,v2,32,BBCBCS,K+CS2(26)/DP\nplay,1,0,v3,00,X,43/G\n", 1, 1, 1, 1},
+        {"play,1,0,v2,10,B,CS2(26)\nplay,1,0,v2,12,B.CSS,K\nplay,1,0,v3,00,X,43/G\n", 0, 1, 2, 1},
+        {"play,1,0,v2,02,CSS,K\nplay,1,0,v3,00,B,CS2(26)\nplay,1,0,v3,10,B.X,43/G\n", 0, 1, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plays);
+        for (const GameDocument& document :
+             importedAndReadBack(c.plays, "play,1,0,v1,00,X,S8/G\n")) {
+            const BoxScore box = boxScoreOf(document, "game.gam");
+            EXPECT_EQ(box.home.DP, c.doublePlays);
+            EXPECT_EQ(box.visitor.batting[c.strikeout].SO, 1);
+            EXPECT_EQ(box.visitor.batting[c.strikeout].GDP, 0);
+            EXPECT_EQ(box.visitor.batting[0].CS, 1);
+            EXPECT_EQ(box.home.pitching.at(0).SO, 1);
+            EXPECT_EQ(box.home.pitching.at(0).outs, 3);
+            // The catcher's putout of the strikeout and assist on the throw,
+            // the shortstop's tag.
+            EXPECT_EQ(box.home.batting[1].PO, 1);
+            EXPECT_EQ(box.home.batting[1].A, 1);
+            EXPECT_EQ(box.home.batting[5].PO, 1);
+            EXPECT_EQ(document.visitorAtBats[c.strikeout].outNumber, c.strikeoutNumber);
+            EXPECT_EQ(TurnsOfOuts(document.visitorAtBats)[0].batterUp, c.turnOfCaughtStealing);
+        }
     }
 }
 
