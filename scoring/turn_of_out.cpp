@@ -16,6 +16,12 @@ bool runnerOut(const AtBat& atBat) {
     return atBat.isOut != 0 && atBat.onBase != 0;
 }
 
+// On base and never put out: his out number is still the outs he came up
+// with, as the scoring loop numbers a batter each time his panel opens.
+bool safeBatter(const AtBat& atBat) {
+    return atBat.isOut == 0 && atBat.onBase != 0;
+}
+
 bool betweenPitches(OutCode code) {
     return code == OutCode::CaughtStealing || code == OutCode::PickedOff;
 }
@@ -123,6 +129,13 @@ private:
         int lo = std::max(earliest, moved.turn + (moved.afterPlay && needsAnotherPlay ? 1 : 0));
         int hi = m_last;
         for (int j = m_first; j <= m_last; ++j) {
+            // A batter who came up with fewer outs than k was at the plate
+            // before out k was made: it came on his play or later, and
+            // after his turn when made between pitches while he put the
+            // ball in play (a walk can come with a steal on its pitch).
+            if (safeBatter(at(j)) && at(j).outNumber < k) {
+                lo = std::max(lo, notOnAPlay && PutBallInPlay(at(j)) ? j + 1 : j);
+            }
             if (!batterOut(at(j))) {
                 continue;
             }

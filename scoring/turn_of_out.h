@@ -20,7 +20,11 @@
 //   earlier than the turn of one whose number is below k (the same turn, for
 //   a runner doubled off after the batter's out; the turn after, when he was
 //   caught stealing or picked off, since the batter's turn ended with his
-//   out). Runners' outs are placed in the order of their out numbers, each no
+//   out). A batter who reached and was never put out keeps the outs he came
+//   up with (the scoring loop numbers a batter each time his panel opens):
+//   a runner's out k above that number came no earlier than his turn, and
+//   after it when made between pitches while he put the ball in play.
+//   Runners' outs are placed in the order of their out numbers, each no
 //   earlier than the one before. Nor did it come before the runner was last
 //   moved: a base gained as batted forward needs a later batter who reached
 //   or put the ball in play (bases gained together count as one such play),

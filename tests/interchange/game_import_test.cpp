@@ -844,6 +844,24 @@ TEST(SmallGames, ARunnerCaughtStealingOnTheThirdStrikeIsADoublePlay) {
     }
 }
 
+// A runner moved up by two batters' singles is picked off after the pitching
+// change, while the next batter is up: the batter who singled him to third
+// came up with no out, so the out came after that turn, and it is the
+// reliever's.
+TEST(SmallGames, APickoffAfterAPitchingChangeIsTheRelieversOut) {
+    for (const GameDocument& document :
+         importedAndReadBack("play,1,0,v2,00,X,S8/G.1-2\nplay,1,0,v3,00,X,S7/G.2-3;1-2\n"
+                             "sub,hr,\"Hom Relief\",1,1,1\nplay,1,0,v4,00,1,PO3(25)\n"
+                             "play,1,0,v4,02,1.CCS,K\nplay,1,0,v5,00,X,7/F\n",
+                             "play,1,0,v1,00,X,S8/G\n")) {
+        const BoxScore box = boxScoreOf(document, "game.gam");
+        ASSERT_EQ(box.home.pitching.size(), 2U);
+        EXPECT_EQ(box.home.pitching[0].outs, 0);
+        EXPECT_EQ(box.home.pitching[1].outs, 3);
+        EXPECT_EQ(box.home.DP, 0);
+    }
+}
+
 // An error is charged to the fielder who made it whatever the play, also
 // when it lets a runner take a base after a hit, and once when it gives
 // him two bases. Read back from the export, each is there again.

@@ -116,10 +116,12 @@ TEST(TurnOfOutTest, DoublePlaysTakeTheRunnersOutNextToTheBatters) {
 TEST(TurnOfOutTest, OutsTheBattersPlaysDoNotPlaceFallInTheEarliestTurnOpen) {
     Side side;
     // Out 1 lies between the runner's own turn and the batter's out 2 three
-    // turns later; the pitcher changed on the way.
+    // turns later; the pitcher changed on the way. The walks are numbered
+    // with the out, as the loop numbers a batter whose panel opens after it:
+    // it came in the first walk's turn or before.
     side.reachThenOut(3, "Ace", ReachCode::Double, OutCode::PickedOff, 1);
-    side.reach(3, "Ace", ReachCode::BaseOnBalls);
-    side.reach(3, "Bullpen", ReachCode::BaseOnBalls);
+    side.reach(3, "Ace", ReachCode::BaseOnBalls).outNumber = 1;
+    side.reach(3, "Bullpen", ReachCode::BaseOnBalls).outNumber = 1;
     side.out(3, "Bullpen", OutCode::StrikeOutSwinging, 2);
     // Tagged out stretching his own hit: his own turn, his own pitcher.
     side.reachThenOut(3, "Bullpen", ReachCode::Single, OutCode::TaggedOut, 3);
@@ -129,7 +131,7 @@ TEST(TurnOfOutTest, OutsTheBattersPlaysDoNotPlaceFallInTheEarliestTurnOpen) {
 
     Side stretched;
     stretched.reachThenOut(0, "Ace", ReachCode::Single, OutCode::TaggedOut, 1);
-    stretched.reach(0, "Bullpen", ReachCode::BaseOnBalls);
+    stretched.reach(0, "Bullpen", ReachCode::BaseOnBalls).outNumber = 1;
     stretched.out(0, "Bullpen", OutCode::FlyOut, 2);
     stretched.out(0, "Bullpen", OutCode::FlyOut, 3);
     EXPECT_EQ(stretched.turns()[0], 0);
@@ -138,15 +140,17 @@ TEST(TurnOfOutTest, OutsTheBattersPlaysDoNotPlaceFallInTheEarliestTurnOpen) {
 TEST(TurnOfOutTest, RunnersOutsFollowTheirOutNumbers) {
     Side side;
     // Out 2 (caught stealing) cannot come before out 1, forced out on the
-    // fielder's choice of the third batter.
+    // fielder's choice of the third batter, nor in his turn, which ended
+    // with his reach: the next batter came up with one out and was numbered
+    // again with two, as the loop numbers a batter back at the plate.
     side.reachThenOut(6, "Ace", ReachCode::Single, OutCode::ForcedOut, 1);
     side.reachThenOut(6, "Ace", ReachCode::Single, OutCode::CaughtStealing, 2);
     side.reach(6, "Bullpen", ReachCode::FieldersChoice);
-    side.reach(6, "Closer", ReachCode::Single);
+    side.reach(6, "Closer", ReachCode::Single).outNumber = 2;
     side.out(6, "Closer", OutCode::GroundOut, 3);
     const std::vector<int> turns = side.turns();
     EXPECT_EQ(turns[0], 2);
-    EXPECT_EQ(turns[1], 2);
+    EXPECT_EQ(turns[1], 3);
 }
 
 TEST(TurnOfOutTest, OutNumbersAtOddsWithEachOtherStillGiveATurnOfTheHalf) {

@@ -525,9 +525,12 @@ TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitch
         setText(atBat.pitcher.name, pitcher);
         return atBat;
     };
-    // On base by `how`, then batted forward to `base` (home: an earned run).
-    auto reached = [&](int inning, const std::string& pitcher, ReachCode how, int base) -> AtBat& {
+    // On base by `how`, then batted forward to `base` (home: an earned run),
+    // numbered with the outs he came up with, as the scoring loop numbers him.
+    auto reached = [&](int inning, const std::string& pitcher, ReachCode how, int base,
+                       int upWith = 0) -> AtBat& {
         AtBat& atBat = hawk(inning, pitcher);
+        atBat.outNumber = static_cast<int16_t>(upWith);
         atBat.onBase = 1;
         atBat.reachCode = how;
         atBat.base = static_cast<int16_t>(base);
@@ -549,16 +552,16 @@ TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitch
     out(reached(0, "Har Starter", ReachCode::BaseOnBalls, 2), OutCode::ForcedOut, 1);
     out(reached(0, "Har Relief", ReachCode::BaseOnBalls, 2), OutCode::ForcedOut, 2);
     reached(0, "Har Relief", ReachCode::FieldersChoice, kHomePlate);
-    reached(0, "Har Relief", ReachCode::FieldersChoice, kHomePlate);
-    reached(0, "Har Relief", ReachCode::HomeRun, kHomePlate);
+    reached(0, "Har Relief", ReachCode::FieldersChoice, kHomePlate, 1);
+    reached(0, "Har Relief", ReachCode::HomeRun, kHomePlate, 2);
     out(hawk(0, "Har Relief"), OutCode::FlyOut, 3);
     // Second: the setup man's walk forced at second, the batter who took
     // his place forced at second in turn: the next one scores for the setup
     // man on the closer's homer.
     out(reached(1, "Har Setup", ReachCode::BaseOnBalls, 1), OutCode::ForcedOut, 1);
     out(reached(1, "Har Closer", ReachCode::FieldersChoice, 1), OutCode::ForcedOut, 2);
-    reached(1, "Har Closer", ReachCode::FieldersChoice, kHomePlate);
-    reached(1, "Har Closer", ReachCode::HomeRun, kHomePlate);
+    reached(1, "Har Closer", ReachCode::FieldersChoice, kHomePlate, 1);
+    reached(1, "Har Closer", ReachCode::HomeRun, kHomePlate, 2);
     out(hawk(1, "Har Closer"), OutCode::FlyOut, 3);
     // Third: the long man's walk stands on third with the bases loaded
     // when the lefty's batter forces him out at home; the runner forced up
@@ -567,14 +570,14 @@ TEST(PitchingPassTest, ABatterWhoTakesAnInheritedRunnersPlaceIsThePrecedingPitch
     reached(2, "Har Lefty", ReachCode::Double, kHomePlate);
     reached(2, "Har Lefty", ReachCode::IntentionalWalk, 3);
     reached(2, "Har Lefty", ReachCode::FieldersChoice, 2);
-    reached(2, "Har Lefty", ReachCode::Single, 1);
+    reached(2, "Har Lefty", ReachCode::Single, 1, 1);
     out(hawk(2, "Har Lefty"), OutCode::FlyOut, 2);
     out(hawk(2, "Har Lefty"), OutCode::FlyOut, 3);
     // Fourth: the opener's walk forced at second on a ball a throwing error
     // let the batter take second on: the batter is the opener's.
     out(reached(3, "Har Opener", ReachCode::BaseOnBalls, 1), OutCode::ForcedOut, 1);
     reached(3, "Har Fireman", ReachCode::Error, kHomePlate);
-    reached(3, "Har Fireman", ReachCode::HomeRun, kHomePlate);
+    reached(3, "Har Fireman", ReachCode::HomeRun, kHomePlate, 1);
     out(hawk(3, "Har Fireman"), OutCode::FlyOut, 2);
     out(hawk(3, "Har Fireman"), OutCode::FlyOut, 3);
     g.cats(0, 0);
