@@ -5,6 +5,7 @@
 #include "data/play_codes.h"
 #include "interchange/export_writer.h"
 #include "interchange/hit_locations.h"
+#include "scoring/on_base.h"
 
 #include <algorithm>
 
@@ -166,11 +167,14 @@ std::pair<std::string, bool> GameWriter::basicPlay(const AtBat& atBat) {
             return {"C/E2", countsInterferedPitch(atBat)};
         case ReachCode::FieldersChoice:
             return {"FC" + fielder + where, true};
-        case ReachCode::SacrificeWithError:
+        case ReachCode::SacrificeWithError: {
+            const std::string sacrifice = isSafeSacrificeFly(atBat) ? "/SF" : "/SH";
             // No error charged: the fielder's choice everyone was safe on.
-            return {erring.empty() ? "FC" + fielder + "/SH" + where
-                                   : throwSpoiledOn(atBat, erring[0] - '0') + "E" + erring + "/SH",
+            return {erring.empty()
+                        ? "FC" + fielder + sacrifice + where
+                        : throwSpoiledOn(atBat, erring[0] - '0') + "E" + erring + sacrifice,
                     true};
+        }
         case ReachCode::DroppedThirdStrikeWildPitch:
             return {"K+WP", false};
         case ReachCode::DroppedThirdStrikePassedBall:

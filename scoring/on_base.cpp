@@ -133,6 +133,16 @@ RunnerQuestion runnerQuestionAfter(const AtBat& batter, ReachCode code) {
 
 } // namespace
 
+bool isSafeSacrificeFly(const AtBat& batter) {
+    if (batter.reachCode != ReachCode::SacrificeWithError) {
+        return false;
+    }
+    const FielderEntry& handled =
+        batter.errorFielders[0].isEmpty() ? batter.fielders[0] : batter.errorFielders[0];
+    return handled.position >= PositionCode::LeftField &&
+           handled.position <= PositionCode::ShortField;
+}
+
 bool battedInOnReach(ReachCode code) {
     switch (code) {
     case ReachCode::Single:

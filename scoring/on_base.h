@@ -12,6 +12,11 @@ void recordOnBase(ScoringContext& context, AtBat& batter, ReachCode choice);
 // hit, a fielder's choice or a sacrifice with an error, not on an error.
 bool battedInOnReach(ReachCode code);
 
+// Whether a sacrifice the batter was safe on was a fly: the fielder who
+// misplayed it (or, with no error, who fielded it) stood in the outfield,
+// where flies are caught and bunts never reach. Any other is a bunt's.
+bool isSafeSacrificeFly(const AtBat& batter);
+
 // The base the reach itself puts the batter on, before any runner moves:
 // second on a double, third on a triple, home (4) on a home run, else first.
 int baseOfReach(ReachCode code);

@@ -3,6 +3,7 @@
 #include "data/game_file.h"
 #include "data/in_parallel.h"
 #include "data/play_codes.h"
+#include "scoring/on_base.h"
 #include "scoring/turn_of_base.h"
 #include "scoring/turn_of_out.h"
 #include "stats/charged_runners.h"
@@ -178,7 +179,7 @@ void battingPass(StatsContext& context, const AtBat& atBat) {
         isOutBy(atBat, {OutCode::SacrificeBunt, OutCode::SacrificeFly, OutCode::Sacrifice})) {
         ++batter.SAC;
     }
-    if (atBat.outCode == OutCode::SacrificeFly) {
+    if (atBat.outCode == OutCode::SacrificeFly || isSafeSacrificeFly(atBat)) {
         ++batter.SF;
     }
     const int stolen = advancesBy(atBat, AdvanceCode::StolenBase);

@@ -959,6 +959,34 @@ TEST(SmallGames, AnErrorThatGaveNoBaseOfItsOwnIsCharged) {
     }
 }
 
+// A sacrifice safe on an error is a sacrifice fly when an outfielder dropped
+// the ball, and a sacrifice bunt when an infielder misplayed it; the export
+// writes it back as the one it was.
+TEST(SmallGames, ASacrificeSafeOnAnErrorIsAFlyOrABuntByWhoErred) {
+    const struct {
+        const char* sacrifice;
+        int flies;
+        int bunts;
+    } cases[] = {
+        {"play,1,0,v3,00,X,E8/F/SF.3-H;B-1\n", 1, 0},
+        {"play,1,0,v3,00,X,E9/L/SF.3-H;B-2\n", 1, 0},
+        {"play,1,0,v3,00,X,E1/BG/SH.3-H;B-1\n", 0, 1},
+        {"play,1,0,v3,00,X,E5/TH/BG/SH.3-H;B-2\n", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sacrifice);
+        const std::string plays = std::string("play,1,0,v2,00,X,T8/F\n") + c.sacrifice +
+                                  "play,1,0,v4,00,X,63/G\nplay,1,0,v5,00,X,63/G\n";
+        for (const GameDocument& document : importedAndReadBack(plays)) {
+            const BoxScore box = boxScoreOf(document, "game.gam");
+            EXPECT_EQ(box.visitor.totals.SF, c.flies);
+            EXPECT_EQ(box.visitor.totals.SH, c.bunts);
+            EXPECT_EQ(box.visitor.totals.AB, 4);
+            EXPECT_EQ(box.home.E, 1);
+        }
+    }
+}
+
 // Rain after a pinch hitter was announced: the game ends with his
 // substitution, and he is in the lineup history at his inning and place.
 TEST(SmallGames, AGameThatEndsWithASubstitutionKeepsIt) {
