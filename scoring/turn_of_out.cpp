@@ -1,5 +1,6 @@
 #include "scoring/turn_of_out.h"
 
+#include "data/play_codes.h"
 #include "scoring/batter_out.h"
 #include "scoring/on_base.h"
 
@@ -336,9 +337,6 @@ std::vector<int> OutsOnPlays(std::span<const AtBat> atBats) {
 }
 
 bool OutOnTheThirdStrike(const AtBat& batter, const AtBat& runner) {
-    const bool struckOut = batterOut(batter) && (batter.outCode == OutCode::StrikeOutSwinging ||
-                                                 batter.outCode == OutCode::StrikeOutLooking ||
-                                                 batter.outCode == OutCode::DroppedThirdStrikeOut ||
-                                                 batter.outCode == OutCode::BuntFoul);
-    return struckOut && runnerOut(runner) && runner.outNumber == batter.outNumber;
+    return batterOut(batter) && outFillsStrikes(batter.outCode) && runnerOut(runner) &&
+           runner.outNumber == batter.outNumber;
 }
