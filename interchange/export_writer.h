@@ -59,7 +59,7 @@ private:
     void record(int16_t inning, int team, const std::string& batter, const std::string& count,
                 const std::string& pitches, const std::string& text);
     void batterPlay(int16_t inning, int team, const std::vector<AtBat>& atBats, int index);
-    void errorsWithoutBase(int16_t inning, int team, const AtBat& batter);
+    void errorsWithoutBase(int16_t inning, int team, const AtBat& charged, const AtBat& batter);
     void half(int16_t inning, int team);
     bool lastHalf() const;
     void earnedRuns();

@@ -222,12 +222,13 @@ void GameWriter::record(int16_t inning, int team, const std::string& batter,
     m_afterNoPlay = false;
 }
 
-// An error charged on the batter's at-bat by name only gave no base: it
-// goes out as a dropped foul fly of his turn (FLE7), the fielder's position
-// the one he held in the inning.
-void GameWriter::errorsWithoutBase(int16_t inning, int team, const AtBat& batter) {
+// An error charged on an at-bat by name only gave no base: it goes out as a
+// dropped foul fly in the turn of the batter at the plate (FLE7), the
+// fielder's position the one he held in the inning.
+void GameWriter::errorsWithoutBase(int16_t inning, int team, const AtBat& charged,
+                                   const AtBat& batter) {
     const LineupHistory& fielders = m_game.history(sideOf(1 - team));
-    for (const FielderEntry& entry : batter.errorFielders) {
+    for (const FielderEntry& entry : charged.errorFielders) {
         if (!entry.isEmpty() || entry.name[0] == ' ' || entry.name[0] == '\0') {
             continue;
         }
@@ -505,8 +506,10 @@ void GameWriter::half(int16_t inning, int team) {
     }
     // The runners the extra-inning rule put on base stand there before
     // the half's first play: a radj record each.
+    std::vector<int> placedRunners;
     while (!indexes.empty() &&
            isPlacedRunner(atBats[static_cast<std::size_t>(indexes.front())].reachCode)) {
+        placedRunners.push_back(indexes.front());
         const AtBat& placed = atBats[static_cast<std::size_t>(indexes.front())];
         const int base = placed.reachCode == ReachCode::PlacedOnFirst ? 1 : 2;
         m_out << "radj," << id(team, placed.batter) << "," << base << "\n";
@@ -542,7 +545,14 @@ void GameWriter::half(int16_t inning, int team) {
         if (!batterPlays) {
             continue; // at the plate when the half ended
         }
-        errorsWithoutBase(inning, team, batter);
+        // A placed runner took no turn at bat: an error charged on his
+        // record goes out in the leadoff man's.
+        if (index == indexes.front()) {
+            for (const int placed : placedRunners) {
+                errorsWithoutBase(inning, team, atBats[static_cast<std::size_t>(placed)], batter);
+            }
+        }
+        errorsWithoutBase(inning, team, batter, batter);
         batterPlay(inning, team, atBats, index);
     }
     // A runner put out for the third out after the last batter's play:

@@ -666,13 +666,13 @@ TEST(SmallGames, AWildPitchIsThePitchersOnTheMound) {
 // throw he took second on (BX2(6E3)), the catcher's throw a runner was safe
 // on (CS2(2E6).1-2), also when read back from the export, and the pickoff
 // throw dropped with the runner back on his base (PO2(1E4)), whose error the
-// export does not write.
+// export writes as a dropped foul fly, without the throw.
 TEST(SmallGames, AThrowSpoiledByAnErrorIsAnAssist) {
     const struct {
         const char* plays;
         const char* thrower;
         const char* erring;
-        bool exported = true; // the export writes the play with its error
+        bool exported = true; // the export writes the play with its throw
     } cases[] = {
         {"play,1,0,v1,00,X,D8/F\nplay,1,0,v2,00,X,FC5/G.2X3(5E4)\nplay,1,0,v3,00,X,7/F\n",
          "Hom Player 5", "Hom Player 4"},
@@ -931,6 +931,7 @@ TEST(SmallGames, AFoulFlyDroppedIsAnErrorThatGaveNoBase) {
 // dropped foul fly: a second error on one advance, an error on a throw that
 // still put the runner out, a pickoff throw dropped with the runner back
 // safe at his base; the error that put the batter on first is his reach's.
+// Read back from the export, each is charged again.
 TEST(SmallGames, AnErrorThatGaveNoBaseOfItsOwnIsCharged) {
     const struct {
         const char* plays;
@@ -952,10 +953,35 @@ TEST(SmallGames, AnErrorThatGaveNoBaseOfItsOwnIsCharged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plays);
-        const GameDocument imported = importedAndReadBack(c.plays)[0];
-        EXPECT_EQ(boxScoreOf(imported, "game.gam").home.E, c.errors);
-        EXPECT_EQ(rowNamed(statisticsOf(imported, "HOM").batting, std::string(kTeamTotals)).E,
-                  c.errors);
+        for (const GameDocument& document : importedAndReadBack(c.plays)) {
+            EXPECT_EQ(boxScoreOf(document, "game.gam").home.E, c.errors);
+            EXPECT_EQ(rowNamed(statisticsOf(document, "HOM").batting, std::string(kTeamTotals)).E,
+                      c.errors);
+        }
+    }
+}
+
+// The placed runner of an extra inning, picked off second on a throw the
+// shortstop dropped (PO2(1E6)), stays there: the error is the shortstop's,
+// in the game as imported and as read back from its export.
+TEST(SmallGames, AnErrorOnThePlacedRunnerIsCharged) {
+    std::string plays;
+    for (int inning = 1; inning <= 9; ++inning) {
+        for (const char* side : {"0", "1"}) {
+            for (int out = 0; out < 3; ++out) {
+                const int batter = (3 * (inning - 1) + out) % 9 + 1;
+                plays += "play," + std::to_string(inning) + "," + side + "," +
+                         (side[0] == '0' ? "v" : "h") + std::to_string(batter) + ",00,X,63/G\n";
+            }
+        }
+    }
+    plays += "radj,v9,2\nplay,10,0,v1,00,1,PO2(1E6)\nplay,10,0,v1,00,1X,63/G\n"
+             "play,10,0,v2,00,X,63/G\nplay,10,0,v3,00,X,63/G\n"
+             "radj,h9,2\nplay,10,1,h1,00,X,63/G\nplay,10,1,h2,00,X,63/G\nplay,10,1,h3,00,X,63/G\n";
+    const GameDocument imported = importedSmall(smallGame(plays)).document;
+    for (const GameDocument& document : {imported, importedSmall(exportGame(imported)).document}) {
+        EXPECT_EQ(boxScoreOf(document, "game.gam").home.E, 1);
+        EXPECT_EQ(rowNamed(statisticsOf(document, "HOM").batting, "Hom Player 6").E, 1);
     }
 }
 
