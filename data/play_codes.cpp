@@ -40,6 +40,9 @@ bool outFillsStrikes(OutCode code) {
            code == OutCode::BuntFoul || code == OutCode::DroppedThirdStrikeOut;
 }
 
+namespace {
+
+// The pitches the at-bat's actions list: its strikes, balls and fouls.
 int listedPitches(const AtBat& atBat) {
     const int count = std::clamp(atBat.actionCount(), 0, kMaxActions);
     return static_cast<int>(std::count_if(
@@ -48,6 +51,8 @@ int listedPitches(const AtBat& atBat) {
                    action == ScoringAction::Foul;
         }));
 }
+
+} // namespace
 
 bool countsInterferedPitch(const AtBat& atBat) {
     return atBat.onBase != 0 && atBat.reachCode == ReachCode::Interference &&

@@ -19,8 +19,6 @@ bool outAddsPitch(OutCode code);
 // third strike).
 bool outFillsStrikes(OutCode code);
 
-// The pitches the at-bat's actions list: its strikes, balls and fouls.
-int listedPitches(const AtBat& atBat);
 // Whether a batter who reached on the catcher's interference has the pitch
 // he offered at counted: the panel's Interference adds no pitch, but a pitch
 // list read from a file shows it, one more than the actions list.
