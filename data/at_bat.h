@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 // The codes below are stored in game files: their numbers must never change.
 
@@ -174,6 +177,10 @@ inline constexpr std::size_t kAtBatRecordSize = 525;
 
 // Resets every field to the value of a new at-bat.
 void NewAtBat(AtBat& atBat);
+
+// A side's at-bats stand one half-inning after another: each half as the
+// index of its first at-bat and the index past its last.
+std::vector<std::pair<int, int>> halvesOf(std::span<const AtBat> atBats);
 
 // Records `action` as the latest of the at-bat. The list holds 25 actions:
 // when it is full nothing changes and the result is false.

@@ -198,15 +198,8 @@ void placeHalf(std::span<const AtBat> atBats, int first, int last,
 
 std::vector<std::array<int, 3>> TurnsOfBases(std::span<const AtBat> atBats) {
     std::vector<std::array<int, 3>> turns(atBats.size(), {-1, -1, -1});
-    const int count = static_cast<int>(atBats.size());
-    for (int first = 0; first < count;) {
-        int end = first + 1;
-        while (end < count && atBats[static_cast<std::size_t>(end)].inning ==
-                                  atBats[static_cast<std::size_t>(first)].inning) {
-            ++end;
-        }
+    for (const auto& [first, end] : halvesOf(atBats)) {
         placeHalf(atBats, first, end - 1, turns);
-        first = end;
     }
     return turns;
 }

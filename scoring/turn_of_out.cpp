@@ -263,15 +263,8 @@ bool PutBallInPlay(const AtBat& atBat) {
 
 std::vector<TurnOfOut> TurnsOfOuts(std::span<const AtBat> atBats) {
     std::vector<TurnOfOut> turns(atBats.size());
-    const int count = static_cast<int>(atBats.size());
-    for (int first = 0; first < count;) {
-        int end = first + 1;
-        while (end < count && atBats[static_cast<std::size_t>(end)].inning ==
-                                  atBats[static_cast<std::size_t>(first)].inning) {
-            ++end;
-        }
+    for (const auto& [first, end] : halvesOf(atBats)) {
         Half(atBats, first, end, turns).place();
-        first = end;
     }
     return turns;
 }

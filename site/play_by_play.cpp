@@ -161,14 +161,7 @@ std::vector<HalfInning> playByPlay(const GameDocument& game) {
     for (int inning = 0; inning < innings; ++inning) {
         for (const Side side : {Side::Visitor, Side::Home}) {
             const std::vector<AtBat>& all = game.atBats(side);
-            std::size_t first = 0;
-            while (first < all.size() && all[first].inning < inning) {
-                ++first;
-            }
-            std::size_t end = first;
-            while (end < all.size() && all[end].inning == inning) {
-                ++end;
-            }
+            const auto [first, end] = game.atBatsOfInning(side, static_cast<int16_t>(inning));
             if (first == end) {
                 continue;
             }
